@@ -1,0 +1,31 @@
+# Shared by play.sh and test.sh: install what is missing, configure and build.
+# shellcheck shell=bash
+
+ZOO_PACKAGES=(build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation2
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  espeak-ng xvfb xauth)
+
+zoo_install_packages() {
+  local missing=()
+  for p in "${ZOO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" || return 1
+  else
+    echo "Some packages are missing. Run:"
+    echo "  sudo apt-get install ${missing[*]}"
+    return 1
+  fi
+}
+
+# zoo_build DIR [cmake options...]
+zoo_build() {
+  local dir=$1; shift
+  cmake -S "$ZOO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+  cmake --build "$dir" -j "$(nproc)"
+}
