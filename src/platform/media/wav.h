@@ -1,0 +1,44 @@
+#pragma once
+// Wave files (".WAV" and ".zvk" alike): PCM 8/16/24/32-bit integer or 32/64-bit
+// float, any rate, any channel count (the first two channels are kept). Decoded
+// once into the mixer's format: interleaved stereo float at 44.1 kHz.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/clock.h"
+
+namespace platform::media {
+
+inline constexpr int kMixRate = 44100;
+
+struct Sound {
+    // What the file held.
+    int sourceRate = 0;
+    int sourceChannels = 0;
+    int sourceBits = 0;
+    bool sourceFloat = false;
+    std::int64_t sourceFrames = 0;
+
+    // Interleaved left/right at kMixRate.
+    std::vector<float> samples;
+
+    std::int64_t frames() const { return static_cast<std::int64_t>(samples.size() / 2); }
+    // The true length of the recording, rounded up to a whole millisecond.
+    TimeMs lengthMs() const {
+        return sourceRate > 0 ? (sourceFrames * 1000 + sourceRate - 1) / sourceRate : 0;
+    }
+    std::size_t bytes() const { return samples.size() * sizeof(float); }
+};
+
+// Throws RuntimeError (DeviceIO) naming `name` and the fault for anything that is
+// not a readable wave file; never reads outside `bytes`.
+Sound decodeWav(std::span<const std::uint8_t> bytes, const std::string& name);
+
+// Builds a PCM wave file image (little-endian, as written to disk). Used by tests
+// and the content generator; `samples` are interleaved, `bits` 8, 16, 24 or 32.
+std::vector<std::uint8_t> encodeWav(const std::vector<double>& samples, int channels, int rate,
+                                    int bits, bool floating = false);
+
+}  // namespace platform::media

@@ -1,0 +1,162 @@
+// Decoding of wave files and AVI videos into what the devices play.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "fixtures.h"
+#include "platform/media/video.h"
+#include "platform/media/wav.h"
+#include "platform/runtime/runtime_error.h"
+
+using namespace media_test;
+using platform::RuntimeError;
+namespace media = platform::media;
+
+namespace {
+
+struct CodecCase {
+    const char* encoder;
+    std::vector<std::pair<std::string, std::string>> options;
+    int maxBFrames;
+};
+
+class LosslessCodec : public ::testing::TestWithParam<CodecCase> {};
+
+// Every frame comes back exactly as stored, in its place, with both magenta keys.
+TEST_P(LosslessCodec, FramesExactAndInOrder) {
+    const CodecCase& c = GetParam();
+    media::AviOptions o;
+    o.encoder = c.encoder;
+    o.codecOptions = c.options;
+    o.maxBFrames = c.maxBFrames;
+    const int w = 36, h = 20, n = 20;
+    auto src = numberedFrames(w, h, n);
+    media::VideoClip clip = media::decodeAvi(media::encodeAvi(src, o), "clip.16M");
+    ASSERT_EQ(clip.frameCount(), n) << clip.codec;
+    EXPECT_EQ(clip.width, w);
+    EXPECT_EQ(clip.height, h);
+    EXPECT_DOUBLE_EQ(clip.fps, 15.0);
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(clip.frames[i] == src[i]) << c.encoder << " frame " << i;
+    }
+    EXPECT_EQ(clip.frames[3].at(0, 0), kKey1);
+    EXPECT_EQ(clip.frames[3].at(w / 4, 0), kKey2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, LosslessCodec,
+    ::testing::Values(CodecCase{"rawvideo", {}, -1}, CodecCase{"ffv1", {}, -1}, CodecCase{"png", {}, -1},
+                      CodecCase{"huffyuv", {}, -1}, CodecCase{"ffvhuff", {}, -1},
+                      CodecCase{"utvideo", {}, -1}, CodecCase{"zmbv", {}, -1},
+                      CodecCase{"magicyuv", {}, -1},
+                      // Inter frames with B-frames: decoded in presentation order.
+                      CodecCase{"libx264rgb", {{"qp", "0"}, {"preset", "veryfast"}}, 3}),
+    [](const auto& info) { return std::string(info.param.encoder); });
+
+// Lossy codecs still give every frame, numbered from 0, in order.
+TEST(VideoDecode, LossyCodecsKeepFrameNumbers) {
+    const struct {
+        const char* encoder;
+        int maxBFrames;
+    } cases[] = {{"mpeg4", 2}, {"mjpeg", -1}, {"cinepak", -1}};
+    for (const auto& c : cases) {
+        media::AviOptions o;
+        o.encoder = c.encoder;
+        o.maxBFrames = c.maxBFrames;
+        media::VideoClip clip = media::decodeAvi(media::encodeAvi(numberedFrames(32, 32, 16), o), "x");
+        ASSERT_EQ(clip.frameCount(), 16) << c.encoder;
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(frameNumber(clip.frames[i]), i) << c.encoder << " frame " << i;
+    }
+}
+
+TEST(VideoDecode, FrameRateComesFromTheFile) {
+    for (int fps : {5, 15, 25}) {
+        media::VideoClip clip = media::decodeAvi(numberedAvi(8, 8, 3, fps), "x");
+        EXPECT_DOUBLE_EQ(clip.fps, fps);
+        EXPECT_NEAR(clip.spanMs(0, 2), 3000.0 / fps, 1e-9);
+    }
+}
+
+// Bad files are a clear error naming the file; a cut-off file never crashes.
+TEST(VideoDecode, BadFilesFailCleanly) {
+    std::vector<std::uint8_t> avi = numberedAvi(16, 16, 6);
+    const std::vector<std::vector<std::uint8_t>> bad = {
+        {}, {'R', 'I', 'F', 'F'}, std::vector<std::uint8_t>(4000, 0x5A), toneWav(100),
+        std::vector<std::uint8_t>(avi.begin(), avi.begin() + 200)};
+    for (const auto& b : bad) {
+        try {
+            media::decodeAvi(b, "/data/My Zoo/BAD.16M");
+            ADD_FAILURE() << "accepted " << b.size() << " bytes";
+        } catch (const RuntimeError& e) {
+            EXPECT_NE(std::string(e.what()).find("/data/My Zoo/BAD.16M"), std::string::npos) << e.what();
+        }
+    }
+    for (std::size_t cut = avi.size() / 2; cut < avi.size(); cut += avi.size() / 7) {
+        std::vector<std::uint8_t> part(avi.begin(), avi.begin() + static_cast<std::ptrdiff_t>(cut));
+        try {
+            EXPECT_LE(media::decodeAvi(part, "cut").frameCount(), 6);
+        } catch (const RuntimeError&) {
+        }
+    }
+}
+
+struct WavCase {
+    int rate, channels, bits;
+    bool floating;
+};
+
+TEST(WavDecode, FormatsResampledToMixRate) {
+    const WavCase cases[] = {{8000, 1, 8, false},   {11025, 2, 16, false}, {22050, 1, 16, false},
+                             {44100, 2, 16, false}, {48000, 2, 24, false}, {96000, 1, 32, false},
+                             {32000, 2, 32, true}};
+    for (const auto& c : cases) {
+        media::Sound s = media::decodeWav(toneWav(250, c.rate, c.channels, c.bits, c.floating), "t.wav");
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz " + std::to_string(c.bits) + " bit");
+        EXPECT_EQ(s.sourceRate, c.rate);
+        EXPECT_EQ(s.sourceChannels, c.channels);
+        EXPECT_EQ(s.lengthMs(), 250);
+        EXPECT_NEAR(double(s.frames()), 44100 * 0.25, 1.0);
+        // The tone survives: a quarter of the way in, the level matches the source.
+        std::int64_t at = s.frames() / 4;
+        double t = double(at) * c.rate / 44100.0;
+        EXPECT_NEAR(s.samples[2 * at], 0.5 * std::sin(t * 0.05), 0.02);
+        double right = c.channels == 2 ? 0.5 * std::sin(t * 0.1) : 0.5 * std::sin(t * 0.05);
+        EXPECT_NEAR(s.samples[2 * at + 1], right, 0.02);
+    }
+}
+
+TEST(WavDecode, MalformedFilesFailNamingTheFile) {
+    auto good = toneWav(100);
+    auto patched = [&](std::size_t at, std::vector<std::uint8_t> b) {
+        auto v = good;
+        std::memcpy(v.data() + at, b.data(), b.size());
+        return v;
+    };
+    const std::vector<std::vector<std::uint8_t>> bad = {
+        {},
+        std::vector<std::uint8_t>(good.begin(), good.begin() + 10),
+        patched(0, {'R', 'I', 'F', 'X'}),
+        patched(12, {'f', 'm', 'x', ' '}),          // no format chunk
+        patched(36, {'d', 'a', 't', 'x'}),          // no data chunk
+        patched(20, {2, 0}),                        // ADPCM
+        patched(22, {0, 0}),                        // no channels
+        patched(24, {0, 0, 0, 0}),                  // rate 0
+        patched(34, {0, 0}),                        // zero-bit samples
+        patched(16, {0xFF, 0xFF, 0xFF, 0x7F}),      // format chunk longer than the file
+        std::vector<std::uint8_t>(good.begin(), good.begin() + 40),
+    };
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        try {
+            media::Sound s = media::decodeWav(bad[i], "/home/ann/My Zoo/X.WAV");
+            // A file cut inside its data plays what it has.
+            EXPECT_EQ(i, bad.size() - 1);
+            EXPECT_EQ(s.sourceFrames, 0);
+        } catch (const RuntimeError& e) {
+            EXPECT_NE(std::string(e.what()).find("/home/ann/My Zoo/X.WAV"), std::string::npos);
+        }
+    }
+    // A data chunk cut short keeps the samples present.
+    std::vector<std::uint8_t> cut(good.begin(), good.begin() + 44 + 2 * 1000);
+    EXPECT_EQ(media::decodeWav(cut, "cut").sourceFrames, 1000);
+}
+
+}  // namespace
