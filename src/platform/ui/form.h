@@ -1,0 +1,123 @@
+#pragma once
+// A screen: a borderless top-level window with the drawing model of Canvas.
+// A screen class derives from Form, declares its controls as members and
+// overrides the Form_* events it handles:
+//
+//     class frm_jmena : public platform::ui::Form {
+//     public:
+//         frm_jmena();                       // applies the layout table
+//         ui::Label napis{*this, "napis"};
+//         ui::ControlArray<ui::Label> aktivni{*this, "aktivni"};
+//         void Form_Load() override;
+//         void Form_Activate() override;
+//     };
+//     auto& f = screens().get<frm_jmena>();  // created and loaded on first use
+//
+// Left/Top/Width/Height are twips (15 per pixel unless the screen says otherwise);
+// drawing coordinates and mouse positions are pixels.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/canvas.h"
+
+namespace platform::ui {
+
+class TextBox;
+
+inline constexpr int vbModeless = 0;
+inline constexpr int vbModal = 1;
+
+class Form : public Canvas, public std::enable_shared_from_this<Form> {
+public:
+    // The name is the registered screen name when the registry creates the form.
+    Form();
+    explicit Form(std::string name);
+    ~Form() override;
+
+    // --- events (override what the screen handles) ---
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload() {}
+    virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+    virtual void Form_MouseDown(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+    virtual void Form_MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+    virtual void Form_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+    virtual void Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
+    virtual void Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) {}
+    virtual void Form_KeyPress(int& /*KeyAscii*/) {}
+
+    // --- methods ---
+    // Shows the form (loading it first if needed), brings it to the top and makes it
+    // the active form; Activate follows from the loop. vbModal runs a nested loop
+    // until the form is hidden or unloaded; meanwhile only it receives input.
+    void Show(int modal = vbModeless);
+    void Hide();
+    // Runs Form_Unload, then destroys the window: timers stop, media controls close,
+    // pending events are dropped. The object itself lives on until its running
+    // handlers have returned; the next use through the registry creates it afresh.
+    void Unload();
+    // Activates the form (if visible and enabled) and gives it the keyboard focus.
+    void SetFocus();
+    void ZOrder(int position = 0) override;
+
+    const std::string& Caption() const { return caption_; }
+    void setCaption(std::string c) { caption_ = std::move(c); }
+    int WindowState() const { return windowState_; }
+    // 2 = maximised: covers the whole screen.
+    void setWindowState(int s);
+    void setVisible(bool v) override;
+    void setEnabled(bool e) override;
+
+    // Loaded: created and not yet unloaded. A handler resumed after a yield asks
+    // this before touching its form again.
+    bool isLoaded() const { return loaded_; }
+    bool isModal() const { return modal_; }
+
+    // The registry's number of this screen (0 when not registered).
+    int screenNumber() const { return number_; }
+
+    // The control that has the keyboard focus on this form, if any.
+    TextBox* focusedControl() const { return focus_; }
+
+    // Every control of the form, in creation order.
+    const std::vector<Control*>& controls() const { return controls_; }
+    // A control by name (and index for array elements); nullptr if none.
+    Control* findControl(const std::string& name, int index = -1) const;
+
+    // Routed events.
+    void raiseClick() override;
+    void raiseDblClick() override;
+    void raiseMouseDown(int button, int shift, float x, float y) override;
+    void raiseMouseMove(int button, int shift, float x, float y) override;
+    void raiseMouseUp(int button, int shift, float x, float y) override;
+
+    // Runs fn as a handler of this form (kept alive, skipped once unloaded).
+    void runHandler(const std::function<void()>& fn);
+
+protected:
+    int unitsPerPixel() const override;
+    void geometryChanged(const gfx::Rect& old) override;
+    void invalidateOnContainer(const gfx::Rect& r) override;
+
+private:
+    friend class Control;
+    friend class ScreenRegistry;
+    friend class Desktop;
+    friend class TextBox;
+    void addControl(Control* c);
+    void removeControl(Control* c);
+    void load();  // Form_Load under the registry
+    void destroyWindow();
+
+    std::string caption_;
+    int windowState_ = 0;
+    bool loaded_ = true;
+    bool modal_ = false;
+    int number_ = 0;
+    TextBox* focus_ = nullptr;
+    std::vector<Control*> controls_;
+};
+
+}  // namespace platform::ui
