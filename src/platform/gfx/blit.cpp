@@ -1,0 +1,167 @@
+// Block copies. Each destination row is produced by one tight loop over plain
+// colour words (conversion and raster operation fused, no per-pixel calls), so
+// the compiler can vectorise it.
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include "platform/gfx/draw.h"
+
+namespace platform::gfx {
+
+namespace {
+
+std::atomic<int> gStorageBits{24};
+std::atomic<Color> gStorageMask{0x00FFFFFFu};
+
+enum class Op { Copy, NotCopy, And, Paint, Invert, Black, White };
+
+bool opFor(std::uint32_t rop, Op& op) {
+    switch (rop) {
+        case kSrcCopy: op = Op::Copy; return true;
+        case kNotSrcCopy: op = Op::NotCopy; return true;
+        case kSrcAnd: op = Op::And; return true;
+        case kSrcPaint: op = Op::Paint; return true;
+        case kSrcInvert: op = Op::Invert; return true;
+        case kBlackness: op = Op::Black; return true;
+        case kWhiteness: op = Op::White; return true;
+        default: return false;
+    }
+}
+
+constexpr Color kMask = 0x00FFFFFFu;
+
+// Conversions of one source word into the destination's format.
+struct Same {
+    Color operator()(Color s) const { return s; }
+};
+struct ColorToMono {  // the source DC's background colour (as stored) -> white
+    Color mask, key;
+    Color operator()(Color s) const { return (s & mask) == key ? kMask : 0u; }
+};
+struct MonoToColor {  // white -> destination background, black -> destination text
+    Color bk, text;
+    Color operator()(Color s) const { return s ? bk : text; }
+};
+
+template <class Conv>
+void runRow(Op op, Color* d, const Color* s, int n, Conv conv) {
+    switch (op) {
+        case Op::Copy:
+            for (int i = 0; i < n; ++i) d[i] = conv(s[i]);
+            break;
+        case Op::NotCopy:
+            for (int i = 0; i < n; ++i) d[i] = ~conv(s[i]) & kMask;
+            break;
+        case Op::And:
+            for (int i = 0; i < n; ++i) d[i] &= conv(s[i]);
+            break;
+        case Op::Paint:
+            for (int i = 0; i < n; ++i) d[i] |= conv(s[i]);
+            break;
+        case Op::Invert:
+            for (int i = 0; i < n; ++i) d[i] ^= conv(s[i]);
+            break;
+        case Op::Black:
+        case Op::White:
+            break;  // handled by the caller
+    }
+}
+
+template <>
+void runRow<Same>(Op op, Color* d, const Color* s, int n, Same) {
+    if (op == Op::Copy) {
+        std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Color));
+        return;
+    }
+    switch (op) {
+        case Op::NotCopy:
+            for (int i = 0; i < n; ++i) d[i] = ~s[i] & kMask;
+            break;
+        case Op::And:
+            for (int i = 0; i < n; ++i) d[i] &= s[i];
+            break;
+        case Op::Paint:
+            for (int i = 0; i < n; ++i) d[i] |= s[i];
+            break;
+        case Op::Invert:
+            for (int i = 0; i < n; ++i) d[i] ^= s[i];
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void setStorageBits(int bits) {
+    Color mask = 0x00FFFFFFu;
+    if (bits == 16) mask = 0x00F8FCF8u;       // 5 red, 6 green, 5 blue bits
+    else if (bits == 15) mask = 0x00F8F8F8u;  // 5 bits each
+    else bits = 24;
+    gStorageBits = bits;
+    gStorageMask = mask;
+}
+
+int storageBits() { return gStorageBits; }
+
+Color stored(Color c) { return c & gStorageMask; }
+
+Rect bitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy,
+            std::uint32_t rop, const BlitColors& colors) {
+    Op op;
+    if (!opFor(rop, op) || w <= 0 || h <= 0) return {x, y, 0, 0};
+    Rect d = Rect{x, y, w, h}.intersect(dst.bounds());
+    if (d.empty()) return d;
+
+    if (op == Op::Black || op == Op::White) {
+        dst.fillRect(d, op == Op::Black ? kBlack : kWhite);
+        return d;
+    }
+
+    // Source block that corresponds to d, and the part of it inside src.
+    const int ox = sx - x, oy = sy - y;
+    const Rect sblock = d.offset(ox, oy);
+    const Rect sin = sblock.intersect(src.bounds());
+    const bool fullyInside = sin == sblock;
+    const bool alias = &src == &dst;
+
+    enum class Conv { Same, ToMono, ToColor } conv = Conv::Same;
+    if (!src.isMono() && dst.isMono()) conv = Conv::ToMono;
+    else if (src.isMono() && !dst.isMono()) conv = Conv::ToColor;
+    const Color smask = gStorageMask;
+    const ColorToMono toMono{smask, colors.srcBk & smask};
+    const MonoToColor toColor{colors.dstBk & kMask, colors.dstText & kMask};
+
+    std::vector<Color> tmp;
+    if (!fullyInside || alias) tmp.resize(static_cast<std::size_t>(d.w));
+
+    // Rows run away from the overlap when copying within one bitmap.
+    const bool upward = alias && oy < 0;
+    for (int k = 0; k < d.h; ++k) {
+        const int row = upward ? d.bottom() - 1 - k : d.y + k;
+        const int srow = row + oy;
+        Color* dp = dst.row(row) + d.x;
+        const Color* sp;
+        if (fullyInside && !alias) {
+            sp = src.row(srow) + d.x + ox;
+        } else {
+            std::fill(tmp.begin(), tmp.end(), kBlack);
+            if (srow >= sin.y && srow < sin.bottom() && !sin.empty()) {
+                const int first = sin.x - sblock.x;
+                std::memcpy(tmp.data() + first, src.row(srow) + sin.x,
+                            static_cast<std::size_t>(sin.w) * sizeof(Color));
+            }
+            sp = tmp.data();
+        }
+        switch (conv) {
+            case Conv::Same: runRow(op, dp, sp, d.w, Same{}); break;
+            case Conv::ToMono: runRow(op, dp, sp, d.w, toMono); break;
+            case Conv::ToColor: runRow(op, dp, sp, d.w, toColor); break;
+        }
+    }
+    return d;
+}
+
+}  // namespace platform::gfx
