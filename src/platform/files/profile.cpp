@@ -113,9 +113,11 @@ struct IniDoc {
             lines[k] = existing + "=" + std::string(val);
             return;
         }
-        // A new key goes after the section's last non-blank line.
-        std::size_t at = sectionEnd(h);
-        while (at > h + 1 && trimWs(lines[at - 1]).empty()) --at;
+        // A new key goes after the section's last key (a comment or blank
+        // line closing the section stays where it is).
+        std::size_t at = h + 1;
+        for (std::size_t i = h + 1, end = sectionEnd(h); i < end; ++i)
+            if (keyName(lines[i])) at = i + 1;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::string(key) + "=" + std::string(val));
     }
 

@@ -10,13 +10,13 @@ namespace platform::text {
 
 namespace {
 
-// Decodes one UTF-8 sequence at s[i]; an invalid byte decodes as U+DC80+byte
+// Decodes one UTF-8 sequence at s[i]; an invalid byte b decodes as U+DC00+b
 // (and advances by one) so every byte sequence has a reading.
 char32_t decodeAt(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     auto bad = [&]() {
         ++i;
-        return static_cast<char32_t>(0xDC80 + b0);
+        return static_cast<char32_t>(0xDC00 + b0);
     };
     if (b0 < 0x80) {
         ++i;

@@ -57,7 +57,7 @@ std::string Chr(char32_t c);
 
 // --- UTF-8 and code page 1251 ---------------------------------------------------
 bool isValidUtf8(std::string_view s);
-std::u32string toUtf32(std::string_view s);  // invalid bytes become U+DC80+byte
+std::u32string toUtf32(std::string_view s);  // an invalid byte b becomes U+DC00+b
 std::string toUtf8(std::u32string_view s);
 void appendUtf8(std::string& out, char32_t c);
 // Code page 1251 bytes to UTF-8. Every byte maps to a character (0x98, unused
