@@ -1,0 +1,52 @@
+#pragma once
+// Decoded media kept between opens: the map closes and reopens a spot's video on
+// every hover, so each file is read and decoded once and shared while unchanged
+// on disk (same size and modification time). Least recently used entries go
+// first once the budget is exceeded; media in use stay alive with their devices.
+#include <cstddef>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <variant>
+
+#include "platform/media/video.h"
+#include "platform/media/wav.h"
+
+namespace platform::media {
+
+class MediaLibrary {
+public:
+    // Files already resolved onto the file system; `name` is the program's name
+    // for them, used in messages. Throw RuntimeError (53 missing, 57 unreadable).
+    std::shared_ptr<const Sound> sound(const std::filesystem::path& file, const std::string& name);
+    std::shared_ptr<const VideoClip> video(const std::filesystem::path& file, const std::string& name);
+
+    void setBudget(std::size_t bytes);
+    std::size_t budget() const;
+    std::size_t cachedBytes() const;
+    void clear();
+
+    static MediaLibrary& global();
+
+private:
+    struct Entry {
+        std::string key;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type mtime;
+        std::variant<std::shared_ptr<const Sound>, std::shared_ptr<const VideoClip>> media;
+        std::size_t bytes = 0;
+    };
+    template <class T, class Decode>
+    std::shared_ptr<const T> get(const std::filesystem::path& file, const std::string& name, char kind,
+                                 Decode decode);
+    void trim();
+
+    mutable std::mutex mutex_;
+    std::list<Entry> entries_;  // most recently used first
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = std::size_t(160) << 20;
+};
+
+}  // namespace platform::media
