@@ -65,6 +65,7 @@ TEST(Paths, ErrorsTellAMissingFileFromAMissingFolder) {
         {root + "\\hry\\..\\hry\\game1.dat", err::PathFileAccess},
         {"..\\etc\\passwd", err::PathFileAccess},
         {"ERROR\\INTRO\\INTRO.16M", err::PathNotFound},  // the root of a missing setting
+        {root + std::string("\\hry\\game1.dat\0.txt", 15), err::BadFileNameOrNumber},
     };
     for (const auto& c : cases) EXPECT_EQ(errorOf([&] { r.resolveExisting(c.in); }), c.number) << c.in;
     EXPECT_EQ(errorOf([&] { r.resolveDirectory(root + "\\hry\\game1.dat"); }), err::PathNotFound);
@@ -84,11 +85,9 @@ TEST(Paths, WritingReplacesTheEntryOfAnotherCase) {
 }
 
 TEST(Paths, WindowsDirectoryFollowsOptionThenEnvironment) {
-    struct Env {
-        const char *name, *saved;
-    } env[] = {{"ZOO_WINDIR", nullptr}, {"XDG_CONFIG_HOME", nullptr}, {"HOME", nullptr}};
-    std::vector<std::string> saved;
-    for (auto& e : env) saved.push_back(std::getenv(e.name) ? std::getenv(e.name) : "\x01");
+    const char* names[] = {"ZOO_WINDIR", "XDG_CONFIG_HOME", "HOME"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* n : names) saved.push_back(std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt);
 
     ::setenv("ZOO_WINDIR", "/w/env", 1);
     ::setenv("XDG_CONFIG_HOME", "/w/xdg", 1);
@@ -101,10 +100,10 @@ TEST(Paths, WindowsDirectoryFollowsOptionThenEnvironment) {
     EXPECT_EQ(windowsDirectoryFor(std::nullopt), "/w/home/.config/zoo");
 
     for (std::size_t i = 0; i < saved.size(); ++i) {
-        if (saved[i] == "\x01") {
-            ::unsetenv(env[i].name);
+        if (saved[i]) {
+            ::setenv(names[i], saved[i]->c_str(), 1);
         } else {
-            ::setenv(env[i].name, saved[i].c_str(), 1);
+            ::unsetenv(names[i]);
         }
     }
 

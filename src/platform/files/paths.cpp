@@ -27,6 +27,8 @@ struct SplitPath {
 
 SplitPath split(std::string_view p) {
     SplitPath out;
+    if (p.find('\0') != std::string_view::npos)
+        throw RuntimeError(err::BadFileNameOrNumber, "bad file name (it holds a NUL character)");
     // A drive letter ("D:") has no meaning here: the rest is the path.
     if (p.size() >= 2 && p[1] == ':' &&
         ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')))
@@ -52,15 +54,23 @@ SplitPath split(std::string_view p) {
 std::optional<std::string> findEntry(const fs::path& dir, const std::string& name) {
     struct stat st;
     if (::lstat((dir / name).c_str(), &st) == 0) return name;
+    // A failing medium or a folder we may not enter is not a missing file.
+    if (errno != ENOENT && errno != ENOTDIR) throwErrno(errno, (dir / name).string());
     DIR* d = ::opendir(dir.c_str());
-    if (!d) return std::nullopt;
+    if (!d) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES) return std::nullopt;
+        throwErrno(errno, dir.string(), false, true);
+    }
     std::optional<std::string> best;
+    errno = 0;
     while (dirent* e = ::readdir(d)) {
         std::string_view n = e->d_name;
-        if (n == "." || n == "..") continue;
-        if (text::equalNoCase(n, name) && (!best || n < *best)) best = std::string(n);
+        if (n != "." && n != ".." && text::equalNoCase(n, name) && (!best || n < *best)) best = std::string(n);
+        errno = 0;
     }
+    const int readErr = errno;
     ::closedir(d);
+    if (readErr != 0) throwErrno(readErr, dir.string(), false, true);
     return best;
 }
 
