@@ -2,25 +2,32 @@
 
 namespace platform::gfx {
 
-namespace {
-std::shared_ptr<BitmapObject> defaultBitmap() {
-    return std::make_shared<BitmapObject>(Bitmap(1, 1, Bitmap::Format::Mono, kBlack));
+const std::shared_ptr<BitmapObject>& stockBitmap() {
+    static const auto b = std::make_shared<BitmapObject>(Bitmap(1, 1, Bitmap::Format::Mono, kBlack));
+    return b;
 }
-}  // namespace
+
+const std::shared_ptr<PenObject>& stockPen() {
+    static const auto p = std::make_shared<PenObject>(PS_SOLID, 1, kBlack);
+    return p;
+}
+
+const std::shared_ptr<BrushObject>& stockBrush() {
+    static const auto b = std::make_shared<BrushObject>(kWhite);
+    return b;
+}
+
+bool isStock(const HandleObject* obj) {
+    return obj && (obj == stockBitmap().get() || obj == stockPen().get() || obj == stockBrush().get());
+}
 
 DeviceContext::DeviceContext()
-    : HandleObject(ObjectKind::DC),
-      bitmap_(defaultBitmap()),
-      pen_(std::make_shared<PenObject>(PS_SOLID, 1, kBlack)),
-      brush_(std::make_shared<BrushObject>(kWhite)) {
-    bitmap_->selectedIn = 1;
+    : HandleObject(ObjectKind::DC), bitmap_(stockBitmap()), pen_(stockPen()), brush_(stockBrush()) {
+    ++bitmap_->selectedIn;
 }
 
 DeviceContext::DeviceContext(DrawTarget& target)
-    : HandleObject(ObjectKind::DC),
-      target_(&target),
-      pen_(std::make_shared<PenObject>(PS_SOLID, 1, kBlack)),
-      brush_(std::make_shared<BrushObject>(kWhite)) {}
+    : HandleObject(ObjectKind::DC), target_(&target), pen_(stockPen()), brush_(stockBrush()) {}
 
 DeviceContext::~DeviceContext() {
     if (bitmap_) --bitmap_->selectedIn;

@@ -51,6 +51,14 @@ public:
     bool hollow;
 };
 
+// The objects a new DC starts with, shared by every DC like the classic stock
+// objects: a 1 x 1 monochrome bitmap, a black 1-pixel pen, a white brush.
+// Deleting them does nothing.
+const std::shared_ptr<BitmapObject>& stockBitmap();
+const std::shared_ptr<PenObject>& stockPen();
+const std::shared_ptr<BrushObject>& stockBrush();
+bool isStock(const HandleObject* obj);
+
 class DeviceContext final : public HandleObject {
 public:
     // A memory DC, with a 1 x 1 monochrome bitmap selected as the classic API does.

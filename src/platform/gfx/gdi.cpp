@@ -141,7 +141,7 @@ bool DeleteObject(HGDIOBJ obj) {
         case ObjectKind::Bitmap:
         case ObjectKind::Pen:
         case ObjectKind::Brush:
-            return table().remove(obj);
+            return gfx::isStock(o) || table().remove(obj);
         default:
             return false;  // DCs go through DeleteDC; windows belong to the ui layer
     }

@@ -1,0 +1,337 @@
+// Block copies, conversions between colour and monochrome, and the keyed drawing
+// recipe built from them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/gfx/gdi.h"
+
+namespace {
+
+using namespace platform;
+using namespace platform::gdi;
+using gfx::Bitmap;
+using gfx::rgb;
+using gfx::kBlack;
+using gfx::kWhite;
+
+constexpr Color kMagenta = rgb(255, 0, 255);
+const Bitmap::Format kC = Bitmap::Format::Color;
+const Bitmap::Format kM = Bitmap::Format::Mono;
+
+struct OpCase {
+    const char* name;
+    Bitmap::Format srcFormat, dstFormat;
+    Color src, dst;
+    std::uint32_t rop;
+    gfx::BlitColors colors;
+    Color expected;
+};
+
+TEST(BitBlt, RasterOperationsAndConversions) {
+    const Color a = rgb(0x12, 0x34, 0x56), b = rgb(0xF0, 0x0F, 0x33);
+    const gfx::BlitColors plain{};
+    const gfx::BlitColors keyed{kMagenta, kBlack, kWhite};
+    const gfx::BlitColors tinted{kWhite, rgb(1, 2, 3), rgb(200, 100, 50)};
+    const OpCase cases[] = {
+        {"copy colour", kC, kC, a, b, SRCCOPY, plain, a},
+        {"not colour", kC, kC, a, b, NOTSRCCOPY, plain, rgb(0xED, 0xCB, 0xA9)},
+        {"and colour", kC, kC, a, b, SRCAND, plain, a & b},
+        {"or colour", kC, kC, a, b, SRCPAINT, plain, a | b},
+        {"xor colour", kC, kC, a, b, SRCINVERT, plain, a ^ b},
+        {"blackness", kC, kC, a, b, BLACKNESS, plain, kBlack},
+        {"whiteness", kC, kC, a, b, WHITENESS, plain, kWhite},
+        {"not mono", kM, kM, kWhite, kBlack, NOTSRCCOPY, plain, kBlack},
+        {"not mono black", kM, kM, kBlack, kBlack, NOTSRCCOPY, plain, kWhite},
+        {"and mono", kM, kM, kWhite, kBlack, SRCAND, plain, kBlack},
+        {"or mono", kM, kM, kWhite, kBlack, SRCPAINT, plain, kWhite},
+        // colour -> mono: the source background colour becomes white, all else black
+        {"key to white", kC, kM, kMagenta, kBlack, SRCCOPY, keyed, kWhite},
+        {"near key to black", kC, kM, rgb(254, 0, 255), kWhite, SRCCOPY, keyed, kBlack},
+        {"white is not the key", kC, kM, kWhite, kWhite, SRCCOPY, keyed, kBlack},
+        {"default bk white", kC, kM, kWhite, kBlack, SRCCOPY, plain, kWhite},
+        {"to mono then not", kC, kM, kMagenta, kBlack, NOTSRCCOPY, keyed, kBlack},
+        // mono -> colour: white becomes the destination bk colour, black its text colour
+        {"white to bk", kM, kC, kWhite, a, SRCCOPY, tinted, rgb(200, 100, 50)},
+        {"black to text", kM, kC, kBlack, a, SRCCOPY, tinted, rgb(1, 2, 3)},
+        {"and white mask keeps", kM, kC, kWhite, a, SRCAND, plain, a},
+        {"and black mask clears", kM, kC, kBlack, a, SRCAND, plain, kBlack},
+        {"or white mask", kM, kC, kWhite, a, SRCPAINT, plain, kWhite},
+    };
+    for (const OpCase& c : cases) {
+        Bitmap src(3, 2, c.srcFormat, c.src), dst(3, 2, c.dstFormat, c.dst);
+        gfx::Rect r = gfx::bitBlt(dst, 0, 0, 3, 2, src, 0, 0, c.rop, c.colors);
+        EXPECT_EQ(r, (gfx::Rect{0, 0, 3, 2})) << c.name;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.at(x, y), c.expected) << c.name << " at " << x << "," << y;
+    }
+}
+
+TEST(BitBlt, UnknownRopChangesNothing) {
+    Bitmap src(2, 2, kC, kWhite), dst(2, 2, kC, rgb(9, 9, 9));
+    Bitmap before = dst;
+    EXPECT_TRUE(gfx::bitBlt(dst, 0, 0, 2, 2, src, 0, 0, 0x00123456).empty());
+    EXPECT_EQ(dst, before);
+}
+
+// A bitmap whose every pixel differs: 0x00YYXX plus a tag.
+Bitmap numbered(int w, int h, int tag = 0) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.setPixel(x, y, rgb(x, y, tag + 1));
+    return b;
+}
+
+// The expected result of a plain copy, pixel by pixel, with the clipping rules.
+Bitmap referenceCopy(const Bitmap& dst0, int x, int y, int w, int h, const Bitmap& src, int sx, int sy) {
+    Bitmap out = dst0;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) out.setPixel(x + i, y + j, src.pixel(sx + i, sy + j));
+    return out;
+}
+
+TEST(BitBlt, ClipsAtBothEnds) {
+    struct Case { int x, y, w, h, sx, sy; };
+    const Case cases[] = {
+        {1, 1, 4, 4, -2, -2},  // source starts above-left of the source
+        {2, 0, 6, 3, 5, 1},    // source runs past the right edge
+        {-3, -1, 5, 5, 0, 0},  // destination starts off the destination
+        {6, 4, 5, 5, 0, 0},    // destination runs past the right and bottom
+        {-2, -2, 12, 10, -1, -1},
+    };
+    const Bitmap src = numbered(7, 5);
+    for (const Case& c : cases) {
+        Bitmap dst(8, 6, kC, rgb(1, 1, 1));
+        Bitmap want = referenceCopy(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy);
+        gfx::bitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, SRCCOPY);
+        EXPECT_EQ(dst, want) << c.x << "," << c.y << " " << c.w << "x" << c.h << " from " << c.sx << "," << c.sy;
+    }
+    // Outside source pixels read black, so an inverted copy of them is white.
+    Bitmap dst(2, 1, kC, rgb(5, 5, 5));
+    gfx::bitBlt(dst, 0, 0, 2, 1, src, -1, 0, NOTSRCCOPY);
+    EXPECT_EQ(dst.at(0, 0), kWhite);
+}
+
+TEST(BitBlt, OverlappingBlocksInOneBitmap) {
+    const int moves[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 3}, {-3, -2}, {3, -1}, {-2, 2}};
+    for (auto [dx, dy] : moves) {
+        Bitmap b = numbered(9, 7);
+        Bitmap want = referenceCopy(b, 2 + dx, 2 + dy, 5, 4, Bitmap(b), 2, 2);
+        gfx::bitBlt(b, 2 + dx, 2 + dy, 5, 4, b, 2, 2, SRCCOPY);
+        EXPECT_EQ(b, want) << dx << "," << dy;
+    }
+}
+
+TEST(BitBlt, SixteenBitStorageMakesTheMagentasEqual) {
+    const gfx::BlitColors keyed{kMagenta, kBlack, kWhite};
+    Bitmap src(3, 1);
+    src.setPixel(0, 0, rgb(248, 0, 248));
+    src.setPixel(1, 0, kMagenta);
+    src.setPixel(2, 0, rgb(240, 0, 248));
+    for (int bits : {16, 15}) {
+        gfx::setStorageBits(bits);
+        Bitmap mask(3, 1, kM);
+        gfx::bitBlt(mask, 0, 0, 3, 1, src, 0, 0, SRCCOPY, keyed);
+        EXPECT_EQ(mask.at(0, 0), kWhite) << bits;
+        EXPECT_EQ(mask.at(1, 0), kWhite) << bits;
+        EXPECT_EQ(mask.at(2, 0), kBlack) << bits;
+    }
+    gfx::setStorageBits(24);
+    Bitmap mask(3, 1, kM);
+    gfx::bitBlt(mask, 0, 0, 3, 1, src, 0, 0, SRCCOPY, keyed);
+    EXPECT_EQ(mask.at(0, 0), kBlack);
+    EXPECT_EQ(mask.at(1, 0), kWhite);
+}
+
+// The keyed drawing recipe, exactly as the screens do it, through handles only.
+void keyedDraw(HDC dest, HBITMAP source, int x, int y, Color key) {
+    BITMAP bm;
+    ASSERT_EQ(GetObject(source, sizeof bm, &bm), static_cast<int>(sizeof bm));
+    const int w = bm.bmWidth, h = bm.bmHeight;
+    HDC dcSrc = CreateCompatibleDC(dest), dcSave = CreateCompatibleDC(dest), dcMask = CreateCompatibleDC(dest),
+        dcInv = CreateCompatibleDC(dest), dcWork = CreateCompatibleDC(dest);
+    HBITMAP bSave = CreateCompatibleBitmap(dest, w, h), bMask = CreateBitmap(w, h, 1, 1, nullptr),
+            bInv = CreateBitmap(w, h, 1, 1, nullptr), bWork = CreateCompatibleBitmap(dest, w, h);
+    HGDIOBJ o1 = SelectObject(dcSrc, source), o2 = SelectObject(dcSave, bSave), o3 = SelectObject(dcMask, bMask),
+            o4 = SelectObject(dcInv, bInv), o5 = SelectObject(dcWork, bWork);
+    BitBlt(dcSave, 0, 0, w, h, dcSrc, 0, 0, SRCCOPY);
+    Color prev = SetBkColor(dcSrc, key);
+    BitBlt(dcMask, 0, 0, w, h, dcSrc, 0, 0, SRCCOPY);
+    SetBkColor(dcSrc, prev);
+    BitBlt(dcInv, 0, 0, w, h, dcMask, 0, 0, NOTSRCCOPY);
+    BitBlt(dcWork, 0, 0, w, h, dest, x, y, SRCCOPY);
+    BitBlt(dcWork, 0, 0, w, h, dcMask, 0, 0, SRCAND);
+    BitBlt(dcSrc, 0, 0, w, h, dcInv, 0, 0, SRCAND);
+    BitBlt(dcWork, 0, 0, w, h, dcSrc, 0, 0, SRCPAINT);
+    BitBlt(dest, x, y, w, h, dcWork, 0, 0, SRCCOPY);
+    BitBlt(dcSrc, 0, 0, w, h, dcSave, 0, 0, SRCCOPY);
+    SelectObject(dcSrc, o1);
+    SelectObject(dcSave, o2);
+    SelectObject(dcMask, o3);
+    SelectObject(dcInv, o4);
+    SelectObject(dcWork, o5);
+    for (HBITMAP b : {bSave, bMask, bInv, bWork}) EXPECT_TRUE(DeleteObject(b));
+    for (HDC d : {dcSrc, dcSave, dcMask, dcInv, dcWork}) EXPECT_TRUE(DeleteDC(d));
+}
+
+// A window: drawing goes to its surface, reads see its composite (here the surface
+// with a stripe painted over, as a label would be).
+class FakeWindow final : public gfx::DrawTarget {
+public:
+    FakeWindow(int w, int h, Color c) : surface(w, h, kC, c) {}
+    Bitmap& drawBitmap() override { return surface; }
+    const Bitmap& readBitmap() override {
+        composite = surface;
+        composite.fillRect({0, 0, composite.width(), 1}, rgb(7, 7, 7));
+        return composite;
+    }
+    void drawn(const gfx::Rect& r) override { changes.push_back(r); }
+    Bitmap surface, composite;
+    std::vector<gfx::Rect> changes;
+};
+
+Bitmap spriteWithKey(Color key) {
+    Bitmap s = numbered(6, 5, 40);
+    s.setPixel(0, 0, key);
+    s.setPixel(3, 2, key);
+    s.setPixel(5, 4, key);
+    s.setPixel(1, 3, rgb(254, 0, 255));  // near the key: stays opaque
+    return s;
+}
+
+TEST(KeyedDraw, CopiesEveryPixelButTheKeyAndKeepsTheSource) {
+    std::size_t liveAfterFirst = 0;  // the first call registers the stock bitmap once
+    struct Case { int x, y; };
+    const Case places[] = {{0, 0}, {3, 2}, {-2, -1}, {7, 5}};  // inside, partly outside both ways
+    for (const Case& p : places) {
+        const Bitmap sprite = spriteWithKey(kMagenta);
+        HBITMAP src = adoptBitmap(sprite);
+        FakeWindow win(10, 8, rgb(20, 30, 40));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x) win.surface.setPixel(x, y, rgb(100 + x, 100 + y, 9));
+        HDC wdc = makeWindowDC(win);
+        const Bitmap surface = win.surface, shown = win.readBitmap();
+        keyedDraw(wdc, src, p.x, p.y, kMagenta);
+
+        // Under the sprite the key shows what the window showed; elsewhere nothing changes.
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const int sx = x - p.x, sy = y - p.y;
+                Color want = surface.at(x, y);
+                if (sprite.inside(sx, sy)) want = sprite.at(sx, sy) == kMagenta ? shown.at(x, y) : sprite.at(sx, sy);
+                ASSERT_EQ(win.surface.at(x, y), want) << "place " << p.x << "," << p.y << " pixel " << x << "," << y;
+            }
+        EXPECT_EQ(*bitmapFromHandle(src), sprite);
+        ASSERT_FALSE(win.changes.empty());
+        EXPECT_EQ(win.changes.back(), (gfx::Rect{p.x, p.y, 6, 5}.intersect(win.surface.bounds())));
+        EXPECT_TRUE(DeleteDC(wdc));
+        EXPECT_TRUE(DeleteObject(src));
+        if (!liveAfterFirst) liveAfterFirst = gfx::HandleTable::global().liveCount();
+    }
+    EXPECT_EQ(gfx::HandleTable::global().liveCount(), liveAfterFirst);  // nothing leaks per call
+}
+
+TEST(KeyedDraw, AllKeyLeavesTheDestinationAndNoKeyCopiesWhole) {
+    HDC dest = CreateCompatibleDC(0);
+    HBITMAP canvas = CreateCompatibleBitmap(dest, 8, 8);  // new DC holds a mono bitmap: this one is mono
+    BITMAP bm;
+    GetObject(canvas, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmBitsPixel, 1);
+    DeleteObject(canvas);
+    canvas = CreateCompatibleBitmap(0, 8, 8);
+    SelectObject(dest, canvas);
+    Bitmap& c = *bitmapFromHandle(canvas);
+    c = numbered(8, 8, 3);
+    const Bitmap before = c;
+
+    HBITMAP allKey = adoptBitmap(Bitmap(4, 4, kC, kMagenta));
+    keyedDraw(dest, allKey, 2, 2, kMagenta);
+    EXPECT_EQ(c, before);
+
+    const Bitmap opaque = numbered(4, 4, 90);
+    HBITMAP none = adoptBitmap(opaque);
+    keyedDraw(dest, none, 2, 2, kMagenta);
+    EXPECT_EQ(c, referenceCopy(before, 2, 2, 4, 4, opaque, 0, 0));
+    DeleteObject(allKey);
+    DeleteObject(none);
+    DeleteDC(dest);
+    DeleteObject(canvas);
+}
+
+TEST(KeyedDraw, SixteenBitDisplayKeysBothMagentas) {
+    gfx::setStorageBits(16);
+    Bitmap sprite(2, 1);
+    sprite.setPixel(0, 0, rgb(248, 0, 248));
+    sprite.setPixel(1, 0, rgb(10, 20, 30));
+    HBITMAP src = adoptBitmap(sprite);
+    HDC dest = CreateCompatibleDC(0);
+    HBITMAP canvas = CreateCompatibleBitmap(0, 2, 1);
+    SelectObject(dest, canvas);
+    bitmapFromHandle(canvas)->fill(rgb(0, 200, 0));
+    keyedDraw(dest, src, 0, 0, kMagenta);
+    gfx::setStorageBits(24);
+    EXPECT_EQ(bitmapFromHandle(canvas)->at(0, 0), rgb(0, 200, 0));
+    EXPECT_EQ(bitmapFromHandle(canvas)->at(1, 0), rgb(10, 20, 30));
+    DeleteDC(dest);
+    DeleteObject(canvas);
+    DeleteObject(src);
+}
+
+TEST(Handles, StaleHandlesAndSelection) {
+    auto& t = gfx::HandleTable::global();
+    HDC dc = CreateCompatibleDC(0);
+    EXPECT_EQ(GetTextColor(dc), kBlack);
+    EXPECT_EQ(GetBkColor(dc), kWhite);
+
+    HBITMAP b1 = CreateCompatibleBitmap(0, 3, 3);
+    HGDIOBJ original = SelectObject(dc, b1);
+    ASSERT_NE(original, gfx::kNoHandle);  // the DC's own 1 x 1 bitmap
+    BITMAP bm;
+    ASSERT_TRUE(GetObject(original, sizeof bm, &bm));
+    EXPECT_EQ(bm.bmWidth, 1);
+    EXPECT_EQ(bm.bmBitsPixel, 1);
+
+    // Deleting a selected bitmap makes its handle stale but leaves the DC working.
+    EXPECT_TRUE(DeleteObject(b1));
+    EXPECT_EQ(bitmapFromHandle(b1), nullptr);
+    EXPECT_FALSE(DeleteObject(b1));
+    EXPECT_NE(SetPixel(dc, 1, 1, rgb(1, 2, 3)), kClrInvalid);
+    EXPECT_EQ(GetPixel(dc, 1, 1), rgb(1, 2, 3));
+    EXPECT_EQ(GetPixel(dc, 3, 0), kClrInvalid);
+
+    // A reused slot does not revive an old handle.
+    HBITMAP b2 = CreateCompatibleBitmap(0, 2, 2);
+    EXPECT_NE(b2, b1);
+    EXPECT_EQ(bitmapFromHandle(b1), nullptr);
+    EXPECT_EQ(SelectObject(dc, b1), gfx::kNoHandle);
+
+    // Wrong kinds fail without effect.
+    EXPECT_FALSE(DeleteObject(dc));
+    EXPECT_FALSE(DeleteDC(b2));
+    EXPECT_EQ(GetObject(dc, sizeof bm, &bm), 0);
+    EXPECT_EQ(SetBkColor(b2, kBlack), kClrInvalid);
+    EXPECT_FALSE(BitBlt(dc, 0, 0, 1, 1, b2, 0, 0, SRCCOPY));
+
+    EXPECT_EQ(gfx::HandleTable::fromText(gfx::HandleTable::toText(dc)), dc);
+    EXPECT_EQ(gfx::HandleTable::fromText(" 12x"), gfx::kNoHandle);
+    EXPECT_EQ(gfx::HandleTable::fromText("-5"), gfx::kNoHandle);
+    EXPECT_LT(dc, 0x80000000u);
+
+    SelectObject(dc, original);
+    EXPECT_TRUE(DeleteObject(original));  // a stock object: stays usable
+    EXPECT_NE(bitmapFromHandle(original), nullptr);
+    EXPECT_TRUE(DeleteDC(dc));
+    EXPECT_TRUE(DeleteObject(b2));
+    EXPECT_EQ(t.lookup(dc), nullptr);
+}
+
+TEST(DeviceCaps, ReportsTheScreenSetting) {
+    setDeviceCaps({800, 600, 16, 1, 96});
+    EXPECT_EQ(GetDeviceCaps(0, PLANES), 1);
+    EXPECT_EQ(GetDeviceCaps(0, BITSPIXEL), 16);
+    EXPECT_EQ(GetDeviceCaps(0, HORZRES), 800);
+    setDeviceCaps({});
+    EXPECT_EQ(GetDeviceCaps(0, BITSPIXEL), 24);
+}
+
+}  // namespace
