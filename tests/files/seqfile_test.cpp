@@ -57,7 +57,7 @@ TEST_F(SeqFile, DelimitedFieldSyntax) {
         {"\" lead and trail \" ,x\r\n", {" lead and trail ", "x"}},     // quotes keep blanks
         {"\"12\",012\r\n", {"12", "12"}},                                // quoted text is not a number
         {"007,+3,-0,1.50,.5,5.,-2.250,1e3\n", {"7", "3", "0", "1.5", "0.5", "5", "-2.25", "1000"}},
-        {"12abc,7:30,1.2.3,-\n", {"12abc", "7:30", "1.2.3", "-"}},      // not numbers: kept as written
+        {"12abc,7:30,1.2.3,-,1e999\n", {"12abc", "7:30", "1.2.3", "-", "1e999"}},  // not numbers: kept as written
         {"a,,b\n", {"a", "", "b"}},                                      // an empty field
         {"\\NEM2\\LEV\n40\n20\r\n200\r150\n", {"\\NEM2\\LEV", "40", "20", "200", "150"}},  // LF, CR LF, CR
         {"\"x\"junk,y\n", {"x", "y"}},                                   // text after a closing quote

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 
 #include "platform/files/atomic_file.h"
 #include "platform/runtime/runtime_error.h"
@@ -89,7 +90,9 @@ std::optional<std::string> numberText(std::string_view s) {
         const std::size_t digits = j;
         while (j < s.size() && isDigit(s[j])) ++j;
         if (j == digits || j != s.size()) return std::nullopt;
-        return text::Str(text::Val(s));
+        const double v = text::Val(s);
+        if (!std::isfinite(v)) return std::nullopt;  // "1e999" stays as written
+        return text::Str(v);
     }
     if (i != s.size()) return std::nullopt;
     // Plain decimal text, worked on the digits so nothing is lost to rounding.
