@@ -286,13 +286,19 @@ void MciDevice::update(gfx::Handle hDC) {
     succeed();
 }
 
-void MciDevice::close(NotifyFlag notify) {
+void MciDevice::stop(NotifyFlag notify) {
     if (play_.active) {
         NotifyFlag n = play_.notify;
         int code = double(loop_.now()) >= play_.endAt ? kNotifySuccessful : kNotifyAborted;
-        stopPlay(0);
+        stopPlay(position());
         report(n, code, false);
     }
+    succeed();
+    report(notify, isOpen() ? kNotifySuccessful : kNotifyFailure, true);
+}
+
+void MciDevice::close(NotifyFlag notify) {
+    stop(NotifyFlag::Unset);
     closeQuietly();
     succeed();
     report(notify, kNotifySuccessful, true);

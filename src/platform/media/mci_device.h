@@ -85,6 +85,8 @@ public:
     // without to, to the end. A video play shows frame `from` before it returns.
     void play(std::optional<std::int64_t> from, std::optional<std::int64_t> to, NotifyFlag notify);
     void close(NotifyFlag notify);
+    // Ends a running play (reporting it as cut); the device stays open.
+    void stop(NotifyFlag notify);
     // Stops and closes without any report (the owner is going away).
     void closeQuietly();
 
@@ -109,6 +111,8 @@ public:
     const Sound* sound() const { return sound_.get(); }
     // The frame that shows now (nullptr when no video is open).
     const gfx::Bitmap* currentFrame() const;
+    // The mixer voice of the running sound play (0 when silent or none).
+    Mixer::VoiceId voice() const { return play_.voice; }
 
     // 0 after a command that worked; else a classic error number with a message.
     int error() const { return error_; }

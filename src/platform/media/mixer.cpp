@@ -1,6 +1,7 @@
 #include "platform/media/mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace platform::media {
@@ -39,11 +40,25 @@ std::size_t Mixer::voices() const {
     return voices_.size();
 }
 
+std::int64_t Mixer::firstRenderNs(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    for (const Voice& v : voices_)
+        if (v.id == id) return v.firstRenderNs;
+    return 0;
+}
+
 void Mixer::render(float* out, int frames) {
     std::memset(out, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
     std::lock_guard lock(mutex_);
+    std::int64_t nowNs = 0;
     for (Voice& v : voices_) {
         std::int64_t k = std::min<std::int64_t>(frames, v.end - v.pos);
+        if (v.firstRenderNs == 0 && k > 0) {
+            if (nowNs == 0)
+                nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch()).count();
+            v.firstRenderNs = nowNs;
+        }
         const float* s = v.sound->samples.data() + 2 * v.pos;
         for (std::int64_t i = 0; i < 2 * k; ++i) out[i] += s[i];
         v.pos += k;

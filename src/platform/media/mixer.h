@@ -25,6 +25,9 @@ public:
     void stopAll();
 
     std::size_t voices() const;
+    // When the audio thread first handed out samples of a voice still playing
+    // (steady clock, nanoseconds), or 0 when it has not yet. For measurements.
+    std::int64_t firstRenderNs(VoiceId id) const;
 
     // Audio thread: adds every voice into out (frames x 2 floats), clipped to [-1, 1].
     void render(float* out, int frames) override;
@@ -41,6 +44,7 @@ private:
         std::shared_ptr<const Sound> sound;
         std::int64_t pos;
         std::int64_t end;
+        std::int64_t firstRenderNs = 0;
     };
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
