@@ -1,0 +1,34 @@
+#include "app/obrazovky.h"
+
+#include "app/frm_backgrnd.h"
+
+namespace zoo {
+
+void registruj_obrazovky(platform::ui::ScreenRegistry& r) {
+    r.add<frm_backgrnd>("frm_backgrnd", 1);
+    r.add<Rozpracovana<2>>("frm_animace", 2);
+    r.add<Rozpracovana<3>>("frm_hra13", 3);
+    r.add<Rozpracovana<4>>("frm_hra15", 4);
+    r.add<Rozpracovana<5>>("frm_hra10", 5);
+    r.add<Rozpracovana<6>>("frm_hra4", 6);
+    r.add<Rozpracovana<7>>("frm_hra8", 7);
+    r.add<Rozpracovana<8>>("frm_hra3", 8);
+    r.add<Rozpracovana<9>>("frm_hra6", 9);
+    r.add<Rozpracovana<10>>("frm_hra2", 10);
+    r.add<Rozpracovana<11>>("frm_hra12", 11);
+    r.add<Rozpracovana<12>>("frm_hra11", 12);
+    r.add<Rozpracovana<13>>("frm_hra9", 13);
+    r.add<Rozpracovana<14>>("frm_hra7", 14);
+    r.add<Rozpracovana<15>>("frm_hra5", 15);
+    r.add<Rozpracovana<16>>("frm_hra1", 16);
+    r.add<Rozpracovana<17>>("frm_hra14", 17);
+    r.add<Rozpracovana<18>>("frm_kredity", 18);
+    r.add<Rozpracovana<19>>("frm_jmena", 19);
+    r.add<Rozpracovana<20>>("frm_spital", 20);
+    r.add<Rozpracovana<21>>("frm_lekarna", 21);
+    r.add<Rozpracovana<22>>("frm_planek", 22);
+    r.add<Rozpracovana<23>>("frm_kralik", 23);
+    r.add<Rozpracovana<24>>("frm_bravo", 24);
+}
+
+}  // namespace zoo
