@@ -1,7 +1,9 @@
 #pragma once
 // Pixels. A colour is a classic 0x00BBGGRR value (red in the low byte), the form
 // in which screens write colours, and also the in-memory layout of every bitmap.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform::gfx {
@@ -49,6 +51,21 @@ public:
     Bitmap(int w, int h, Format f = Format::Color, Color fill = kBlack)
         : w_(w > 0 ? w : 0), h_(h > 0 ? h : 0), format_(f),
           px_(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), normal(f, fill)) {}
+    // The same, reusing the memory of storage (no fresh allocation when its capacity suffices).
+    Bitmap(int w, int h, Format f, Color fill, std::vector<Color>&& storage)
+        : w_(w > 0 ? w : 0), h_(h > 0 ? h : 0), format_(f), px_(std::move(storage)) {
+        px_.resize(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+        const Color v = normal(f, fill);
+        if (v == 0) std::memset(px_.data(), 0, px_.size() * sizeof(Color));
+        else std::fill(px_.begin(), px_.end(), v);
+    }
+    // Hands over the pixel memory for reuse; the bitmap becomes empty.
+    std::vector<Color> releaseStorage() {
+        w_ = h_ = 0;
+        std::vector<Color> out;
+        out.swap(px_);
+        return out;
+    }
 
     int width() const { return w_; }
     int height() const { return h_; }

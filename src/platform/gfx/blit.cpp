@@ -46,7 +46,7 @@ struct MonoToColor {  // white -> destination background, black -> destination t
 };
 
 template <class Conv>
-void runRow(Op op, Color* d, const Color* s, int n, Conv conv) {
+inline void runRow(Op op, Color* __restrict d, const Color* __restrict s, int n, Conv conv) {
     switch (op) {
         case Op::Copy:
             for (int i = 0; i < n; ++i) d[i] = conv(s[i]);
@@ -69,27 +69,36 @@ void runRow(Op op, Color* d, const Color* s, int n, Conv conv) {
     }
 }
 
-template <>
-void runRow<Same>(Op op, Color* d, const Color* s, int n, Same) {
-    if (op == Op::Copy) {
-        std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Color));
-        return;
-    }
-    switch (op) {
-        case Op::NotCopy:
-            for (int i = 0; i < n; ++i) d[i] = ~s[i] & kMask;
-            break;
-        case Op::And:
-            for (int i = 0; i < n; ++i) d[i] &= s[i];
-            break;
-        case Op::Paint:
-            for (int i = 0; i < n; ++i) d[i] |= s[i];
-            break;
-        case Op::Invert:
-            for (int i = 0; i < n; ++i) d[i] ^= s[i];
-            break;
-        default:
-            break;
+enum class Conv { Same, ToMono, ToColor };
+
+// rows x n words from s (stride ss) onto d (stride ds); the blocks do not overlap.
+struct Block {
+    Color* d;
+    std::ptrdiff_t ds;
+    const Color* s;
+    std::ptrdiff_t ss;
+    int n, rows;
+    Op op;
+    Conv conv;
+    Color a, b;  // ToMono: mask, key; ToColor: bk, text
+};
+
+// Built for the baseline and, where the processor has it, AVX2 (chosen at load time).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void runBlock(const Block& k) {
+    for (int r = 0; r < k.rows; ++r) {
+        Color* d = k.d + r * k.ds;
+        const Color* s = k.s + r * k.ss;
+        switch (k.conv) {
+            case Conv::Same:
+                if (k.op == Op::Copy) std::memcpy(d, s, static_cast<std::size_t>(k.n) * sizeof(Color));
+                else runRow(k.op, d, s, k.n, Same{});
+                break;
+            case Conv::ToMono: runRow(k.op, d, s, k.n, ColorToMono{k.a, k.b}); break;
+            case Conv::ToColor: runRow(k.op, d, s, k.n, MonoToColor{k.a, k.b}); break;
+        }
     }
 }
 
@@ -127,39 +136,35 @@ Rect bitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
     const bool fullyInside = sin == sblock;
     const bool alias = &src == &dst;
 
-    enum class Conv { Same, ToMono, ToColor } conv = Conv::Same;
-    if (!src.isMono() && dst.isMono()) conv = Conv::ToMono;
-    else if (src.isMono() && !dst.isMono()) conv = Conv::ToColor;
-    const Color smask = gStorageMask;
-    const ColorToMono toMono{smask, colors.srcBk & smask};
-    const MonoToColor toColor{colors.dstBk & kMask, colors.dstText & kMask};
+    Conv conv = Conv::Same;
+    Color ka = 0, kb = 0;
+    if (!src.isMono() && dst.isMono()) {
+        conv = Conv::ToMono;
+        ka = gStorageMask;
+        kb = colors.srcBk & ka;
+    } else if (src.isMono() && !dst.isMono()) {
+        conv = Conv::ToColor;
+        ka = colors.dstBk & kMask;
+        kb = colors.dstText & kMask;
+    }
 
-    std::vector<Color> tmp;
-    if (!fullyInside || alias) tmp.resize(static_cast<std::size_t>(d.w));
+    if (fullyInside && !alias) {
+        runBlock({dst.row(d.y) + d.x, dst.width(), src.row(d.y + oy) + d.x + ox, src.width(), d.w, d.h, op, conv, ka, kb});
+        return d;
+    }
 
-    // Rows run away from the overlap when copying within one bitmap.
+    // Rows through a buffer: black where the source is missing, and safe when the
+    // blocks overlap. Rows run away from the overlap.
+    std::vector<Color> tmp(static_cast<std::size_t>(d.w));
     const bool upward = alias && oy < 0;
     for (int k = 0; k < d.h; ++k) {
         const int row = upward ? d.bottom() - 1 - k : d.y + k;
         const int srow = row + oy;
-        Color* dp = dst.row(row) + d.x;
-        const Color* sp;
-        if (fullyInside && !alias) {
-            sp = src.row(srow) + d.x + ox;
-        } else {
-            std::fill(tmp.begin(), tmp.end(), kBlack);
-            if (srow >= sin.y && srow < sin.bottom() && !sin.empty()) {
-                const int first = sin.x - sblock.x;
-                std::memcpy(tmp.data() + first, src.row(srow) + sin.x,
-                            static_cast<std::size_t>(sin.w) * sizeof(Color));
-            }
-            sp = tmp.data();
-        }
-        switch (conv) {
-            case Conv::Same: runRow(op, dp, sp, d.w, Same{}); break;
-            case Conv::ToMono: runRow(op, dp, sp, d.w, toMono); break;
-            case Conv::ToColor: runRow(op, dp, sp, d.w, toColor); break;
-        }
+        std::fill(tmp.begin(), tmp.end(), kBlack);
+        if (srow >= sin.y && srow < sin.bottom() && !sin.empty())
+            std::memcpy(tmp.data() + (sin.x - sblock.x), src.row(srow) + sin.x,
+                        static_cast<std::size_t>(sin.w) * sizeof(Color));
+        runBlock({dst.row(row) + d.x, 0, tmp.data(), 0, d.w, 1, op, conv, ka, kb});
     }
     return d;
 }

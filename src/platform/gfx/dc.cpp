@@ -1,6 +1,63 @@
 #include "platform/gfx/dc.h"
 
+#include <mutex>
+#include <vector>
+
 namespace platform::gfx {
+
+namespace {
+
+// Pixel memory of deleted bitmaps, kept for the next bitmap of similar size, so that
+// allocating a work bitmap does not map (and fault in) fresh pages every time.
+class StoragePool {
+public:
+    static StoragePool& get() {
+        static StoragePool* pool = new StoragePool;  // never destroyed: bitmaps may die at exit
+        return *pool;
+    }
+    std::vector<Color> take(std::size_t n) {
+        std::lock_guard lock(mutex_);
+        std::size_t best = free_.size();
+        for (std::size_t i = 0; i < free_.size(); ++i)
+            if (free_[i].capacity() >= n && free_[i].capacity() <= 2 * n + 4096 &&
+                (best == free_.size() || free_[i].capacity() < free_[best].capacity()))
+                best = i;
+        if (best == free_.size()) return {};
+        std::vector<Color> v = std::move(free_[best]);
+        free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(best));
+        bytes_ -= v.capacity() * sizeof(Color);
+        return v;
+    }
+    void give(std::vector<Color>&& v) {
+        const std::size_t bytes = v.capacity() * sizeof(Color);
+        if (bytes < kMinBytes) return;
+        std::lock_guard lock(mutex_);
+        while (!free_.empty() && (free_.size() >= kMaxBuffers || bytes_ + bytes > kMaxBytes)) {
+            bytes_ -= free_.front().capacity() * sizeof(Color);
+            free_.erase(free_.begin());
+        }
+        if (bytes > kMaxBytes) return;
+        bytes_ += bytes;
+        free_.push_back(std::move(v));
+    }
+
+private:
+    static constexpr std::size_t kMinBytes = 64 * 1024;
+    static constexpr std::size_t kMaxBytes = 48u << 20;
+    static constexpr std::size_t kMaxBuffers = 12;
+    std::mutex mutex_;
+    std::vector<std::vector<Color>> free_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<BitmapObject> BitmapObject::make(int w, int h, Bitmap::Format f, Color fill) {
+    const std::size_t n = static_cast<std::size_t>(w > 0 ? w : 0) * static_cast<std::size_t>(h > 0 ? h : 0);
+    return std::make_shared<BitmapObject>(Bitmap(w, h, f, fill, StoragePool::get().take(n)));
+}
+
+BitmapObject::~BitmapObject() { StoragePool::get().give(bitmap.releaseStorage()); }
 
 const std::shared_ptr<BitmapObject>& stockBitmap() {
     static const auto b = std::make_shared<BitmapObject>(Bitmap(1, 1, Bitmap::Format::Mono, kBlack));

@@ -24,6 +24,10 @@ class BitmapObject final : public HandleObject {
 public:
     BitmapObject() : HandleObject(ObjectKind::Bitmap) {}
     explicit BitmapObject(Bitmap b) : HandleObject(ObjectKind::Bitmap), bitmap(std::move(b)) {}
+    // A new bitmap filled with one colour, on recycled memory where possible: the
+    // classic drawing code creates and deletes work bitmaps on every call.
+    static std::shared_ptr<BitmapObject> make(int w, int h, Bitmap::Format f, Color fill = kBlack);
+    ~BitmapObject() override;  // hands the memory back for reuse
     Bitmap bitmap;
     int selectedIn = 0;  // number of DCs it is selected into (at most one, classically)
 };

@@ -58,13 +58,14 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int w, int h) {
         if (!dc) return gfx::kNoHandle;
         if (dc->isMemory() && dc->bitmap()->bitmap.isMono()) format = gfx::Bitmap::Format::Mono;
     }
-    return table().add(std::make_shared<BitmapObject>(gfx::Bitmap(w, h, format, gfx::kBlack)));
+    return table().add(BitmapObject::make(w, h, format, gfx::kBlack));
 }
 
 HBITMAP CreateBitmap(int w, int h, int planes, int bitsPerPixel, const void* bits) {
     if (w <= 0 || h <= 0 || planes <= 0 || bitsPerPixel <= 0) return gfx::kNoHandle;
     const bool mono = planes * bitsPerPixel == 1;
-    gfx::Bitmap b(w, h, mono ? gfx::Bitmap::Format::Mono : gfx::Bitmap::Format::Color, gfx::kBlack);
+    auto obj = BitmapObject::make(w, h, mono ? gfx::Bitmap::Format::Mono : gfx::Bitmap::Format::Color, gfx::kBlack);
+    gfx::Bitmap& b = obj->bitmap;
     if (bits) {
         const auto* p = static_cast<const std::uint8_t*>(bits);
         if (mono) {
@@ -83,7 +84,7 @@ HBITMAP CreateBitmap(int w, int h, int planes, int bitsPerPixel, const void* bit
                 }
         }
     }
-    return table().add(std::make_shared<BitmapObject>(std::move(b)));
+    return table().add(std::move(obj));
 }
 
 HBITMAP adoptBitmap(gfx::Bitmap bmp) { return table().add(std::make_shared<BitmapObject>(std::move(bmp))); }

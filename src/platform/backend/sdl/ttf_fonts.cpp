@@ -40,8 +40,8 @@ struct Face {
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 
+// Called with fontconfig initialised.
 std::string findFaceFile(bool bold, bool italic) {
-    if (!FcInit()) throw RuntimeError(err::DeviceIO, "fontconfig cannot start");
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("Liberation Sans"));
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -58,14 +58,27 @@ std::string findFaceFile(bool bold, bool italic) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pat);
-    if (file.empty())
-        throw RuntimeError(err::DeviceIO, "No font found for \"Liberation Sans\" (install fonts-liberation2)");
     return file;
+}
+
+// The four styles' files, looked up once; fontconfig is shut down again afterwards
+// (nothing else here uses it, and it would otherwise keep its caches to the end).
+std::map<std::pair<bool, bool>, std::string> findFaceFiles() {
+    if (!FcInit()) throw RuntimeError(err::DeviceIO, "fontconfig cannot start");
+    std::map<std::pair<bool, bool>, std::string> files;
+    for (bool bold : {false, true})
+        for (bool italic : {false, true}) files[{bold, italic}] = findFaceFile(bold, italic);
+    FcFini();
+    if (files[{false, false}].empty())
+        throw RuntimeError(err::DeviceIO, "No font found for \"Liberation Sans\" (install fonts-liberation2)");
+    for (auto& [style, file] : files)
+        if (file.empty()) file = files[{false, false}];
+    return files;
 }
 
 class TtfFontEngine final : public gfx::FontEngine {
 public:
-    TtfFontEngine() {
+    TtfFontEngine() : files_(findFaceFiles()) {
         if (!TTF_WasInit() && TTF_Init() != 0)
             throw RuntimeError(err::DeviceIO, std::string("Font library cannot start: ") + TTF_GetError());
     }
@@ -120,8 +133,7 @@ private:
         const Key key{f.bold, f.italic, f.pixelSize()};
         auto it = faces_.find(key);
         if (it != faces_.end()) return it->second;
-        auto& file = files_[{f.bold, f.italic}];
-        if (file.empty()) file = findFaceFile(f.bold, f.italic);
+        const std::string& file = files_.at({f.bold, f.italic});
         TTF_Font* font = TTF_OpenFont(file.c_str(), f.pixelSize());
         if (!font) throw RuntimeError(err::DeviceIO, "Cannot open font \"" + file + "\": " + TTF_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_MONO);
