@@ -1,0 +1,602 @@
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/backend/sdl/screen_fit.h"
+#include "platform/backend/sdl/sdl_keys.h"
+
+namespace platform {
+
+namespace {
+
+// Signals only raise a flag and poke a pipe; a small thread turns the poke into
+// an SDL wake-up, since nothing of SDL may be called from a signal handler.
+std::atomic<bool> gSignalled{false};
+std::atomic<int> gSignalPipeWrite{-1};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+extern "C" void onTerminateSignal(int) {
+    int saved = errno;
+    gSignalled.store(true);
+    int fd = gSignalPipeWrite.load();
+    char c = 's';
+    if (fd >= 0 && write(fd, &c, 1) < 0) {
+        // Full pipe: a wake-up is already on its way.
+    }
+    errno = saved;
+}
+
+std::string sdlError() {
+    const char* e = SDL_GetError();
+    return e && *e ? e : "unknown SDL error";
+}
+
+// A short tone, so that a beep is heard from the game's own sound device.
+constexpr int kBeepFrames = 44100 * 150 / 1000;
+constexpr int kBeepFadeFrames = 44100 * 5 / 1000;
+constexpr double kBeepHz = 750.0;
+constexpr float kBeepLevel = 0.3f;
+
+class SdlAudio final : public AudioOutput {
+public:
+    void open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {  // stays up, as video does
+            warn();
+            return;
+        }
+        SDL_AudioSpec want{};
+        SDL_AudioSpec have{};
+        want.freq = 44100;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &SdlAudio::callback;
+        want.userdata = this;
+        // No changes allowed: SDL converts to whatever the device wants.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_ == 0) {
+            warn();
+            return;
+        }
+        frames_ = std::min<int>(have.samples, 1024);
+        SDL_PauseAudioDevice(device_, 0);
+    }
+
+    void close() {
+        if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for a running callback
+        device_ = 0;
+    }
+
+    int sampleRate() const override { return 44100; }
+    int bufferFrames() const override { return frames_; }
+    void setRenderer(AudioRenderer* r) override {
+        std::lock_guard lock(mutex_);
+        renderer_ = r;
+    }
+    bool audible() const override { return device_ != 0; }
+
+    void beep() {
+        std::lock_guard lock(mutex_);
+        beepPos_ = 0;
+        beepActive_ = true;
+    }
+
+private:
+    static void warn() {
+        std::cerr << "zoo: no sound device could be opened (" << sdlError() << "); continuing without sound\n";
+    }
+
+    static void callback(void* self, Uint8* stream, int len) {
+        static_cast<SdlAudio*>(self)->fill(reinterpret_cast<float*>(stream),
+                                           len / static_cast<int>(2 * sizeof(float)));
+    }
+
+    void fill(float* out, int frames) {
+        std::lock_guard lock(mutex_);
+        if (renderer_)
+            renderer_->render(out, frames);
+        else
+            std::fill(out, out + 2 * frames, 0.0f);
+        if (!beepActive_) return;
+        for (int i = 0; i < frames && beepPos_ < kBeepFrames; ++i, ++beepPos_) {
+            int edge = std::min(beepPos_, kBeepFrames - 1 - beepPos_);
+            float env = edge < kBeepFadeFrames ? static_cast<float>(edge) / kBeepFadeFrames : 1.0f;
+            float v = kBeepLevel * env *
+                      static_cast<float>(std::sin(2.0 * M_PI * kBeepHz * beepPos_ / 44100.0));
+            for (int c = 0; c < 2; ++c) out[2 * i + c] = std::clamp(out[2 * i + c] + v, -1.0f, 1.0f);
+        }
+        if (beepPos_ >= kBeepFrames) beepActive_ = false;
+    }
+
+    SDL_AudioDeviceID device_ = 0;
+    int frames_ = 1024;
+    std::mutex mutex_;  // the renderer and the beep, shared with the audio thread
+    AudioRenderer* renderer_ = nullptr;
+    bool beepActive_ = false;
+    int beepPos_ = 0;
+};
+
+struct CachedCursor {
+    gfx::Bitmap pixels, mask;
+    int hotX = 0, hotY = 0, scale = 1;
+    SDL_Cursor* cursor = nullptr;
+};
+
+// Cursors are few (glove, hand, hourglass, a form's own); this only bounds a caller
+// that keeps making new ones.
+constexpr std::size_t kMaxCursors = 64;
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZOO_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOO_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(ZOO_LEAK_CHECKED)
+// D-Bus, which SDL starts for the screen saver and input methods, keeps one buffer it
+// never frees; leak-checked runs should report our leaks, not that one.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+struct Sdl2Backend::Impl {
+    ScreenInfo screen;
+    RealClock clock;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    Uint32 wakeEvent = static_cast<Uint32>(-1);
+    std::atomic<bool> wakePending{false};
+
+    std::deque<InputEvent> queue;
+    gfx::Point pointer;
+
+    int winW = 1, winH = 1, outW = 1, outH = 1;
+    gfx::Rect dst;
+    int wholeFactor = 1;
+
+    gfx::Bitmap frame;  // the last frame, to show again after a lost renderer
+    bool dirty = false;
+    TimeMs lastShown = INT64_MIN / 2;
+    TimeMs frameMs = 17;
+
+    std::vector<CachedCursor> cursors;
+    bool cursorShown = true;
+
+    SdlAudio audioOut;
+
+    int signalPipe[2] = {-1, -1};
+    std::thread signalThread;
+    struct sigaction oldInt{}, oldTerm{};
+    bool signalsInstalled = false;
+
+    Impl(const ScreenInfo& s, bool fullscreen, const std::string& title) : screen(s) {
+        try {
+            open(fullscreen, title);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+    ~Impl() { close(); }
+
+    void open(bool fullscreen, const std::string& title) {
+        if (screen.width <= 0 || screen.height <= 0) throw BackendError("the emulated screen has no size");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click counts, as it did
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // SDL's subsystems stay up for the rest of the process, once started: shutting
+        // them down unloads the X and GL libraries, and a later window would load them
+        // again (and leak-checking runs could no longer name the libraries' own leaks).
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw BackendError("cannot open a window (" + sdlError() + "); run with --headless to play without one");
+
+        SDL_Rect usable{0, 0, screen.width, screen.height};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+            SDL_DisplayMode m;
+            if (SDL_GetDesktopDisplayMode(0, &m) == 0) usable = {0, 0, m.w, m.h};
+        }
+        Uint32 flags = SDL_WINDOW_HIDDEN;
+        int w = screen.width, h = screen.height;
+        if (fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        } else {
+            // Leave room for a title bar, whose height is unknown before the window exists.
+            int availH = usable.h - 32;
+            if (int k = sdl::wholeScale(usable.w, availH, w, h); k >= 1) {
+                w *= k;
+                h *= k;
+            } else {
+                gfx::Rect fit = sdl::fitRect(usable.w, availH, w, h);
+                if (!fit.empty()) {
+                    w = fit.w;
+                    h = fit.h;
+                }
+            }
+        }
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!window) throw BackendError("cannot open a window (" + sdlError() + ")");
+        makeRenderer();
+
+        SDL_DisplayMode mode;
+        int display = SDL_GetWindowDisplayIndex(window);
+        if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+            frameMs = (1000 + mode.refresh_rate - 1) / mode.refresh_rate;
+
+        wakeEvent = SDL_RegisterEvents(1);
+        if (wakeEvent == static_cast<Uint32>(-1)) throw BackendError("cannot register an SDL event (" + sdlError() + ")");
+
+        SDL_ShowWindow(window);
+        updateGeometry();
+        frame = gfx::Bitmap(screen.width, screen.height);
+        dirty = true;  // black until the first frame
+        SDL_StartTextInput();
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        pointer = mapPointer(mx, my);
+
+        installSignals();
+        audioOut.open();
+    }
+
+    void makeRenderer() {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) throw BackendError("cannot draw into the window (" + sdlError() + ")");
+        // Same memory layout as our bitmaps: 0x00BBGGRR in each 32-bit word.
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                    screen.width, screen.height);
+        if (!texture) throw BackendError("cannot make the screen texture (" + sdlError() + ")");
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+
+    void close() {
+        audioOut.close();
+        uninstallSignals();
+        for (auto& c : cursors) SDL_FreeCursor(c.cursor);
+        cursors.clear();
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) {
+            SDL_StopTextInput();
+            SDL_DestroyWindow(window);
+        }
+        texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+    }
+
+    void installSignals() {
+        if (pipe2(signalPipe, O_CLOEXEC) != 0)
+            throw BackendError(std::string("cannot make the signal pipe: ") + std::strerror(errno));
+        fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+        gSignalled.store(false);
+        gSignalPipeWrite.store(signalPipe[1]);
+        signalThread = std::thread([this] {
+            char c = 0;
+            for (;;) {
+                ssize_t n = read(signalPipe[0], &c, 1);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0 || c == 'q') return;
+                wake();
+            }
+        });
+        struct sigaction sa{};
+        sa.sa_handler = &onTerminateSignal;
+        sigemptyset(&sa.sa_mask);
+        // A second signal of the kind ends a program that no longer answers.
+        sa.sa_flags = SA_RESETHAND;
+        sigaction(SIGINT, &sa, &oldInt);
+        sigaction(SIGTERM, &sa, &oldTerm);
+        signalsInstalled = true;
+    }
+
+    void uninstallSignals() {
+        if (signalsInstalled) {
+            sigaction(SIGINT, &oldInt, nullptr);
+            sigaction(SIGTERM, &oldTerm, nullptr);
+            signalsInstalled = false;
+        }
+        gSignalPipeWrite.store(-1);
+        if (signalThread.joinable()) {
+            char c = 'q';
+            while (write(signalPipe[1], &c, 1) < 0 && errno == EINTR) {
+            }
+            signalThread.join();
+        }
+        for (int& fd : signalPipe) {
+            if (fd >= 0) ::close(fd);
+            fd = -1;
+        }
+    }
+
+    void wake() {
+        if (wakePending.exchange(true)) return;  // one wake-up in flight is enough
+        SDL_Event ev{};
+        ev.type = wakeEvent;
+        if (SDL_PushEvent(&ev) != 1) wakePending.store(false);
+    }
+
+    void checkSignal() {
+        if (gSignalled.exchange(false)) {
+            InputEvent ev;
+            ev.kind = InputEvent::Kind::Quit;
+            queue.push_back(ev);
+        }
+    }
+
+    void updateGeometry() {
+        SDL_GetWindowSize(window, &winW, &winH);
+        if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) {
+            outW = winW;
+            outH = winH;
+        }
+        dst = sdl::fitRect(outW, outH, screen.width, screen.height);
+        int k = screen.width > 0 ? dst.w / screen.width : 0;
+        wholeFactor = k >= 1 && dst.w == screen.width * k && dst.h == screen.height * k ? k : 0;
+    }
+
+    gfx::Point mapPointer(int wx, int wy) const {
+        // Window coordinates to output pixels (they differ on scaled high-density displays).
+        std::int64_t ox = winW > 0 ? std::int64_t{wx} * outW / winW : wx;
+        std::int64_t oy = winH > 0 ? std::int64_t{wy} * outH / winH : wy;
+        return sdl::toScreen(dst, screen.width, screen.height, static_cast<int>(ox), static_cast<int>(oy));
+    }
+
+    void show() {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_Rect d{dst.x, dst.y, dst.w, dst.h};
+        SDL_RenderCopy(renderer, texture, nullptr, &d);
+        SDL_RenderPresent(renderer);
+        lastShown = clock.now();
+        dirty = false;
+    }
+
+    void flushIfDue() {
+        if (dirty && clock.now() >= lastShown + frameMs) show();
+    }
+
+    void upload(const gfx::Bitmap& b) {
+        int w = std::min(b.width(), screen.width), h = std::min(b.height(), screen.height);
+        if (w <= 0 || h <= 0) return;
+        SDL_Rect r{0, 0, w, h};
+        SDL_UpdateTexture(texture, &r, b.data(), b.width() * static_cast<int>(sizeof(gfx::Color)));
+    }
+
+    void present(const gfx::Bitmap& b) {
+        frame = b;
+        upload(frame);
+        dirty = true;
+        flushIfDue();
+    }
+
+    void recreateRenderer() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        texture = nullptr;
+        renderer = nullptr;
+        makeRenderer();
+        updateGeometry();
+        upload(frame);
+        dirty = true;
+    }
+
+    static int classicButton(Uint8 b) {
+        switch (b) {
+            case SDL_BUTTON_LEFT: return 1;
+            case SDL_BUTTON_RIGHT: return 2;
+            case SDL_BUTTON_MIDDLE: return 4;
+            default: return 0;
+        }
+    }
+
+    // Turns one SDL event into input (queued) or window housekeeping. True for a wake().
+    bool handle(const SDL_Event& e) {
+        using K = InputEvent::Kind;
+        InputEvent ev;
+        switch (e.type) {
+            case SDL_QUIT:
+                ev.kind = K::Quit;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        ev.kind = K::FocusLost;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        updateGeometry();
+                        dirty = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        dirty = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                pointer = mapPointer(e.motion.x, e.motion.y);
+                ev.kind = K::MouseMove;
+                ev.x = pointer.x;
+                ev.y = pointer.y;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                ev.button = classicButton(e.button.button);
+                if (ev.button == 0) break;
+                pointer = mapPointer(e.button.x, e.button.y);
+                ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp;
+                ev.x = pointer.x;
+                ev.y = pointer.y;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                ev.key = sdl::virtualKey(e.key.keysym);
+                if (ev.key != 0) ev.kind = e.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp;
+                break;
+            case SDL_TEXTINPUT:
+                ev.kind = K::Text;
+                ev.text = e.text.text;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                upload(frame);
+                dirty = true;
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                recreateRenderer();
+                break;
+            default:
+                if (e.type == wakeEvent) {
+                    wakePending.store(false);
+                    return true;
+                }
+                break;
+        }
+        if (ev.kind != K::None) queue.push_back(std::move(ev));
+        return false;
+    }
+
+    bool pollInput(InputEvent& out) {
+        flushIfDue();
+        checkSignal();
+        SDL_Event e;
+        while (queue.empty() && SDL_PollEvent(&e)) handle(e);
+        if (queue.empty()) return false;
+        out = std::move(queue.front());
+        queue.pop_front();
+        return true;
+    }
+
+    void waitUntil(TimeMs deadline) {
+        for (;;) {
+            flushIfDue();
+            checkSignal();
+            if (!queue.empty()) return;
+            TimeMs now = clock.now();
+            if (now >= deadline) return;
+            TimeMs until = dirty ? std::min(deadline, lastShown + frameMs) : deadline;
+            // At least 1 ms: a timeout of 0 would only poll, and turn the loop into a spin.
+            int timeout = static_cast<int>(std::clamp<TimeMs>(until - now, 1, INT_MAX));
+            SDL_Event e;
+            if (!SDL_WaitEventTimeout(&e, timeout)) continue;
+            bool woke = handle(e);
+            while (SDL_PollEvent(&e)) woke = handle(e) || woke;
+            checkSignal();
+            if (woke || !queue.empty()) {
+                flushIfDue();
+                return;
+            }
+        }
+    }
+
+    SDL_Cursor* cursorFor(const CursorImage& img) {
+        int s = wholeFactor >= 2 ? wholeFactor : 1;  // the cursor grows with the screen
+        for (auto& c : cursors)
+            if (c.scale == s && c.hotX == img.hotX && c.hotY == img.hotY && c.pixels == img.pixels &&
+                c.mask == img.mask)
+                return c.cursor;
+        int w = img.pixels.width(), h = img.pixels.height();
+        if (w <= 0 || h <= 0) return nullptr;
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w * s, h * s, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surf) return nullptr;
+        bool masked = img.mask.width() == w && img.mask.height() == h;
+        for (int y = 0; y < h * s; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surf->pixels) + y * surf->pitch);
+            for (int x = 0; x < w * s; ++x) {
+                int sx = x / s, sy = y / s;
+                gfx::Color c = img.pixels.at(sx, sy);
+                bool transparent = masked && img.mask.at(sx, sy) != gfx::kBlack;
+                row[x] = transparent ? 0u
+                                     : 0xFF000000u | (static_cast<Uint32>(gfx::red(c)) << 16) |
+                                           (static_cast<Uint32>(gfx::green(c)) << 8) |
+                                           static_cast<Uint32>(gfx::blue(c));
+            }
+        }
+        int hx = std::clamp(img.hotX, 0, w - 1) * s, hy = std::clamp(img.hotY, 0, h - 1) * s;
+        SDL_Cursor* cursor = SDL_CreateColorCursor(surf, hx, hy);
+        SDL_FreeSurface(surf);
+        if (!cursor) return nullptr;
+        if (cursors.size() >= kMaxCursors) {
+            auto old = std::find_if(cursors.begin(), cursors.end(),
+                                    [](const CachedCursor& c) { return c.cursor != SDL_GetCursor(); });
+            if (old != cursors.end()) {
+                SDL_FreeCursor(old->cursor);
+                cursors.erase(old);
+            }
+        }
+        cursors.push_back({img.pixels, img.mask, img.hotX, img.hotY, s, cursor});
+        return cursor;
+    }
+
+    void setCursor(const CursorImage* img, bool visible) {
+        SDL_Cursor* c = img ? cursorFor(*img) : nullptr;
+        if (!c) c = SDL_GetDefaultCursor();
+        if (c && c != SDL_GetCursor()) SDL_SetCursor(c);
+        if (visible != cursorShown) {
+            SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+            cursorShown = visible;
+        }
+    }
+
+    gfx::Bitmap readBack() {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_Rect d{dst.x, dst.y, dst.w, dst.h};
+        SDL_RenderCopy(renderer, texture, nullptr, &d);
+        std::vector<Uint32> px(static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h));
+        int rc = SDL_RenderReadPixels(renderer, &d, SDL_PIXELFORMAT_XBGR8888, px.data(), d.w * 4);
+        SDL_RenderPresent(renderer);
+        lastShown = clock.now();
+        dirty = false;
+        if (rc != 0) throw BackendError("cannot read the window back (" + sdlError() + ")");
+        gfx::Bitmap out(screen.width, screen.height);
+        for (int y = 0; y < screen.height; ++y) {
+            int oy = static_cast<int>((2 * std::int64_t{y} + 1) * d.h / (2 * std::int64_t{screen.height}));
+            for (int x = 0; x < screen.width; ++x) {
+                int ox = static_cast<int>((2 * std::int64_t{x} + 1) * d.w / (2 * std::int64_t{screen.width}));
+                out.row(y)[x] = px[static_cast<std::size_t>(oy) * d.w + ox] & 0x00FFFFFFu;
+            }
+        }
+        return out;
+    }
+};
+
+Sdl2Backend::Sdl2Backend(const ScreenInfo& screen, bool fullscreen, const std::string& title)
+    : impl_(std::make_unique<Impl>(screen, fullscreen, title)) {}
+
+Sdl2Backend::~Sdl2Backend() = default;
+
+RealClock& Sdl2Backend::clock() { return impl_->clock; }
+const ScreenInfo& Sdl2Backend::screen() const { return impl_->screen; }
+bool Sdl2Backend::pollInput(InputEvent& ev) { return impl_->pollInput(ev); }
+void Sdl2Backend::waitUntil(TimeMs deadline) { impl_->waitUntil(deadline); }
+void Sdl2Backend::wake() { impl_->wake(); }
+void Sdl2Backend::present(const gfx::Bitmap& screen) { impl_->present(screen); }
+void Sdl2Backend::setCursor(const CursorImage* cursor, bool visible) { impl_->setCursor(cursor, visible); }
+gfx::Point Sdl2Backend::pointer() const { return impl_->pointer; }
+AudioOutput& Sdl2Backend::audio() { return impl_->audioOut; }
+void Sdl2Backend::beep() { impl_->audioOut.beep(); }
+gfx::Bitmap Sdl2Backend::readBack() { return impl_->readBack(); }
+int Sdl2Backend::scale() const { return impl_->wholeFactor; }
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+// The real window, under Xvfb in the test run.
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "platform/backend/sdl/make_backend.h"
+
+namespace platform {
+namespace {
+
+bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+class Sdl2BackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!haveDisplay()) GTEST_SKIP() << "no display";
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+};
+
+TEST_F(Sdl2BackendTest, PresentedFrameIsWhatTheWindowShows) {
+    Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
+    EXPECT_FALSE(b.isHeadless());
+    EXPECT_FALSE(b.clock().isVirtual());
+
+    // Quadrants in colours that tell red from blue, and one lone pixel.
+    gfx::Bitmap frame(640, 480);
+    frame.fillRect({0, 0, 320, 240}, gfx::rgb(255, 0, 0));
+    frame.fillRect({320, 0, 320, 240}, gfx::rgb(0, 255, 0));
+    frame.fillRect({0, 240, 320, 240}, gfx::rgb(0, 0, 255));
+    frame.fillRect({320, 240, 320, 240}, gfx::rgb(12, 34, 56));
+    frame.setPixel(100, 100, gfx::kWhite);
+    b.present(frame);
+    // A second frame right after the first may wait for the next refresh; it must still win.
+    frame.setPixel(101, 100, gfx::rgb(1, 2, 3));
+    b.present(frame);
+    b.waitUntil(b.clock().now() + 40);
+
+    gfx::Bitmap shown = b.readBack();
+    ASSERT_EQ(shown.width(), 640);
+    ASSERT_EQ(shown.height(), 480);
+    struct Probe {
+        int x, y;
+    };
+    for (Probe p : {Probe{0, 0}, Probe{319, 239}, Probe{320, 0}, Probe{639, 239}, Probe{0, 240},
+                    Probe{319, 479}, Probe{400, 300}, Probe{639, 479}})
+        EXPECT_EQ(shown.at(p.x, p.y), frame.at(p.x, p.y)) << p.x << "," << p.y;
+    if (b.scale() >= 1) {  // whole factors keep single pixels exact
+        EXPECT_EQ(shown.at(100, 100), gfx::kWhite);
+        EXPECT_EQ(shown.at(101, 100), gfx::rgb(1, 2, 3));
+        EXPECT_EQ(shown.at(99, 100), gfx::rgb(255, 0, 0));
+    }
+
+    // Cursors in both forms, hidden and shown again.
+    CursorImage glove{gfx::Bitmap(32, 32, gfx::Bitmap::Format::Color, gfx::rgb(200, 150, 100)),
+                      gfx::Bitmap(32, 32, gfx::Bitmap::Format::Mono, gfx::kBlack), 15, 10};
+    glove.mask.fillRect({0, 0, 32, 8}, gfx::kWhite);
+    b.setCursor(&glove, true);
+    b.setCursor(&glove, false);
+    b.setCursor(nullptr, true);
+    b.beep();
+}
+
+// Waits until deadline, taking any input the window system sends meanwhile. False if a
+// wait ended early with no input: woken.
+bool waitPastInput(Backend& b, TimeMs deadline) {
+    for (;;) {
+        b.waitUntil(deadline);
+        bool input = false;
+        InputEvent ev;
+        while (b.pollInput(ev)) input = true;
+        if (b.clock().now() >= deadline) return true;
+        if (!input) return false;
+    }
+}
+
+TEST_F(Sdl2BackendTest, WakeFromAnotherThreadEndsAWait) {
+    Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
+    TimeMs deadline = b.clock().now() + 20000;
+    // Window events may arrive with a wake and end the same wait; keep waking until one
+    // wait ends by the wake alone.
+    std::atomic<bool> done{false};
+    std::thread t([&] {
+        while (!done) {
+            b.wake();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    EXPECT_FALSE(waitPastInput(b, deadline));
+    done = true;
+    t.join();
+    EXPECT_LT(b.clock().now(), deadline);
+}
+
+TEST_F(Sdl2BackendTest, AWakeEndsOneWaitOnly) {
+    Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
+    b.wake();
+    b.waitUntil(b.clock().now() + 20000);
+    EXPECT_TRUE(waitPastInput(b, b.clock().now() + 20));
+}
+
+TEST_F(Sdl2BackendTest, TerminatingSignalBecomesQuit) {
+    Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
+    InputEvent ev;
+    while (b.pollInput(ev)) {
+    }
+    std::raise(SIGTERM);
+    b.waitUntil(b.clock().now() + 20000);
+    bool quit = false;
+    while (b.pollInput(ev)) quit = quit || ev.kind == InputEvent::Kind::Quit;
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(Sdl2BackendTest, AudioDeviceCallsTheRenderer) {
+    Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
+    EXPECT_EQ(b.audio().sampleRate(), 44100);
+    EXPECT_LE(b.audio().bufferFrames(), 1024);
+    if (!b.audio().audible()) GTEST_SKIP() << "no audio device";
+    struct Renderer : AudioRenderer {
+        std::mutex m;
+        std::condition_variable cv;
+        int frames = 0;
+        void render(float* out, int n) override {
+            std::fill(out, out + 2 * n, 0.0f);
+            std::lock_guard lock(m);
+            frames += n;
+            cv.notify_all();
+        }
+    } r;
+    b.audio().setRenderer(&r);
+    {
+        std::unique_lock lock(r.m);
+        EXPECT_TRUE(r.cv.wait_for(lock, std::chrono::seconds(10), [&] { return r.frames > 0; }));
+    }
+    b.audio().setRenderer(nullptr);  // after this the renderer is never called again
+    int seen;
+    {
+        std::lock_guard lock(r.m);
+        seen = r.frames;
+    }
+    b.waitUntil(b.clock().now() + 100);
+    std::lock_guard lock(r.m);
+    EXPECT_EQ(r.frames, seen);
+}
+
+TEST(MakeBackend, HeadlessOptionGivesTheHeadlessBackend) {
+    Options o;
+    o.headless = true;
+    o.screen.width = 800;
+    o.screen.height = 600;
+    auto b = makeBackend(o);
+    EXPECT_TRUE(b->isHeadless());
+    EXPECT_EQ(b->screen().width, 800);
+}
+
+}  // namespace
+}  // namespace platform
