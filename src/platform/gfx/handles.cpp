@@ -10,6 +10,7 @@ namespace {
 constexpr unsigned kIndexBits = 16;
 constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
 constexpr std::uint32_t kGenerationMask = (1u << 15) - 1;
+constexpr std::size_t kReuseDelay = 1024;
 
 Handle makeHandle(std::size_t index, std::uint32_t generation) {
     return (generation << kIndexBits) | static_cast<std::uint32_t>(index + 1);
@@ -25,9 +26,11 @@ Handle HandleTable::put(HandleObject* raw, std::shared_ptr<HandleObject> owned) 
     if (!raw) return kNoHandle;
     if (raw->handle_ != kNoHandle && lookup(raw->handle_) == raw) return raw->handle_;
     std::size_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
+    // Freed slots wait in line behind a thousand others before reuse, so an old
+    // handle stays stale for a long time even when objects come and go every call.
+    if (free_.size() > kReuseDelay || (!free_.empty() && slots_.size() >= kIndexMask)) {
+        index = free_.front();
+        free_.pop_front();
     } else {
         if (slots_.size() >= kIndexMask) return kNoHandle;  // that many live objects is a leak
         index = slots_.size();

@@ -6,6 +6,7 @@
 // is removed, lookups of the old number return nullptr, even after the slot is
 // reused. Main thread only.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,7 +80,7 @@ private:
     };
     Handle put(HandleObject* raw, std::shared_ptr<HandleObject> owned);
     std::vector<Slot> slots_;
-    std::vector<std::uint32_t> free_;
+    std::deque<std::uint32_t> free_;
     std::size_t live_ = 0;
 };
 

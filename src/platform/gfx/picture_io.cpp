@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -424,9 +425,15 @@ std::string encodePng(const Bitmap& b) {
         pos += n;
     } while (pos < raw.size());
     std::uint32_t a = 1, bsum = 0;
-    for (unsigned char c : raw) {
-        a = (a + c) % 65521;
-        bsum = (bsum + a) % 65521;
+    for (std::size_t i = 0; i < raw.size();) {
+        // 5552 bytes is the longest run whose sums cannot overflow 32 bits.
+        const std::size_t end = std::min(raw.size(), i + 5552);
+        for (; i < end; ++i) {
+            a += static_cast<unsigned char>(raw[i]);
+            bsum += a;
+        }
+        a %= 65521;
+        bsum %= 65521;
     }
     put32be(z, (bsum << 16) | a);
 

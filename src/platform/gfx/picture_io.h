@@ -15,7 +15,7 @@ namespace platform::gfx {
 // name is what error messages call the data (normally the file's path).
 Bitmap decodePicture(std::span<const std::uint8_t> bytes, const std::string& name);
 // Reads a file whose path the caller has already resolved. A missing file raises 53,
-// a missing directory 76, an unreadable one 57; bad content 481.
+// a missing directory 76, a forbidden one 70, any other read failure 57; bad content 481.
 Bitmap loadPicture(const std::string& path);
 
 std::string encodeBmp(const Bitmap& b);   // 24-bit, bottom-up
