@@ -25,6 +25,7 @@ inline constexpr int kFillTransparent = 1;
 class Canvas : public Window, public gfx::DrawTarget {
 public:
     Canvas(Form& form, std::string name, int index);
+    Canvas(FormSelf, std::string name);
     ~Canvas() override;
 
     // --- the layers ---

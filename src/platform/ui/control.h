@@ -12,10 +12,14 @@ namespace platform::ui {
 
 class Form;
 
+// Tag for the base of a form itself (a form is the control that owns the others).
+struct FormSelf {};
+
 class Control {
 public:
     // index >= 0 makes the control an element of the control array `name`.
     Control(Form& form, std::string name, int index = -1);
+    Control(FormSelf, std::string name);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -51,9 +55,10 @@ public:
 
 private:
     friend class Form;
-    Form* form_;
+    Form* form_ = nullptr;
     std::string name_;
-    int index_;
+    bool isSelf_ = false;  // the form's own base
+    int index_ = -1;
     std::string tag_;
     Lifetime lifetime_;
 };

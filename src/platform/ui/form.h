@@ -24,6 +24,7 @@
 namespace platform::ui {
 
 class TextBox;
+class ControlArrayBase;
 
 inline constexpr int vbModeless = 0;
 inline constexpr int vbModal = 1;
@@ -85,6 +86,8 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     // A control by name (and index for array elements); nullptr if none.
     Control* findControl(const std::string& name, int index = -1) const;
+    // A control array by name; nullptr if none.
+    ControlArrayBase* findArray(const std::string& name) const;
 
     // Routed events.
     void raiseClick() override;
@@ -106,8 +109,11 @@ private:
     friend class ScreenRegistry;
     friend class Desktop;
     friend class TextBox;
+    friend class ControlArrayBase;
     void addControl(Control* c);
     void removeControl(Control* c);
+    void addArray(ControlArrayBase* a) { arrays_.push_back(a); }
+    void removeArray(ControlArrayBase* a);
     void load();  // Form_Load under the registry
     void destroyWindow();
 
@@ -118,6 +124,7 @@ private:
     int number_ = 0;
     TextBox* focus_ = nullptr;
     std::vector<Control*> controls_;
+    std::vector<ControlArrayBase*> arrays_;
 };
 
 }  // namespace platform::ui

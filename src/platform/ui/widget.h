@@ -44,6 +44,7 @@ using MouseHandler = std::function<void(int Button, int Shift, float X, float Y)
 class Widget : public Control {
 public:
     Widget(Form& form, std::string name, int index);
+    Widget(FormSelf, std::string name);
     ~Widget() override;
 
     // --- geometry (container units) ---

@@ -4,6 +4,7 @@
 // which its labels are painted; its child windows have their own surfaces and are
 // composed over it. Reading a window returns its composite: its surface with its
 // visible child windows over it, whatever other window lies in front of it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class Label;
 class Window : public Widget, public gfx::HandleObject {
 public:
     Window(Form& form, std::string name, int index);
+    Window(FormSelf, std::string name);
     ~Window() override;
 
     bool isWindow() const override { return true; }
@@ -70,6 +72,10 @@ public:
 
     void setRect(const gfx::Rect& r) override;
     void setVisible(bool v) override;
+
+    // Runs after the window repainted r (client pixels) from its background and
+    // labels: an owner that draws the window itself (a video device) redraws here.
+    std::function<void(const gfx::Rect& r)> onPaint;
     void ZOrder(int position = 0) override;
 
     // Marks the composite (and every container's, and the screen) as changed.
@@ -83,12 +89,14 @@ protected:
     void paint(const gfx::Rect& r);
     // The client size changed; surface already resized.
     virtual void clientResized() {}
+    void geometryChanged(const gfx::Rect& old) override;
     // Uncovering part of this window's container (hide, move): the container and the
     // windows beneath repaint it.
     void uncover(const gfx::Rect& containerRect);
 
     friend class Widget;
     friend class Desktop;
+    friend class Label;
     void addChild(Widget& w);
     void removeChild(Widget& w);
     void resizeSurface();
@@ -103,5 +111,8 @@ protected:
     std::vector<gfx::Rect> invalid_;
     std::vector<Widget*> children_;
 };
+
+// Invalidates r (client pixels of w) on w and on every visible window inside it.
+void invalidateTree(Window& w, const gfx::Rect& r);
 
 }  // namespace platform::ui

@@ -1,0 +1,184 @@
+#pragma once
+// The window manager inside the one real window: top-level forms in z-order,
+// activation (posted, late), the keyboard focus, modal forms and message boxes,
+// mouse capture and input routing, cursors, repaints, and composing and
+// presenting the screen when something changed.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/runtime/event_loop.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/widget.h"
+
+namespace platform::ui {
+
+class Form;
+class Window;
+class TextBox;
+class MessageBoxWindow;
+
+class Desktop {
+public:
+    Desktop(EventLoop& loop, Backend& backend);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // The desktop of the running program; raises RuntimeError 5 when there is none.
+    static Desktop& current();
+    static Desktop* currentOrNull();
+
+    EventLoop& loop() { return loop_; }
+    Backend& backend() { return backend_; }
+    const ScreenInfo& screenInfo() const { return backend_.screen(); }
+    int twipsPerPixel() const;
+    int width() const { return backend_.screen().width; }
+    int height() const { return backend_.screen().height; }
+    Lifetime& lifetime() { return lifetime_; }
+
+    // --- forms ---
+    // Bottom to top; every created form, shown or not.
+    const std::vector<Form*>& forms() const { return forms_; }
+    Form* activeForm() const { return active_; }
+    // The form whose Activate ran last (the form the program sees as active).
+    Form* activatedForm() const { return activated_; }
+    void bringToFront(Form& f);
+    void sendToBack(Form& f);
+    // Makes f the active form (if it can be) and posts its Activate.
+    void activate(Form& f);
+    bool modalActive() const { return !modal_.empty(); }
+    // The form or message box that takes input now (nullptr = every form).
+    Form* modalForm() const;
+
+    // --- cursors and pointer ---
+    int showCursor(bool show);
+    int cursorCount() const { return cursorCount_; }
+    int screenPointer() const { return screenPointer_; }
+    void setScreenPointer(int p);
+    const Cursor& screenIcon() const { return screenIcon_; }
+    void setScreenIcon(Cursor c);
+    bool enableHardwareInput(bool on);
+    void updateCursor();
+    gfx::Point pointer() const { return pointer_; }
+
+    // --- mouse capture (press to release) ---
+    Widget* captured() const { return capture_; }
+
+    // --- message boxes ---
+    int messageBox(const std::string& text, int flags, const std::string& title);
+    // The message box on top, if one is open.
+    std::optional<MessageBoxInfo> openMessageBox() const;
+    // Answers the message box on top (vbOK, vbYes or vbNo); false if none is open
+    // or the answer does not fit its buttons.
+    bool answerMessageBox(int answer);
+
+    // --- painting and the screen ---
+    // Something on the screen changed: present at the end of the turn.
+    void screenChanged() { screenDirty_ = true; }
+    // Repaints every pending area of every window.
+    void paintAll();
+    // The screen as composed now (pending repaints done).
+    const gfx::Bitmap& composeScreen();
+    // Presents the screen if it changed (the loop calls this after every turn).
+    void present();
+    std::uint64_t presents() const { return presents_; }
+    // Invalidate screenRect on every window that lies beneath `above` (all windows
+    // when above is nullptr): an uncovered area is repainted from persistent images.
+    void uncoverScreenRect(const gfx::Rect& screenRect, const Form* above);
+
+    // --- input ---
+    void handleInput(const InputEvent& ev);
+
+    // --- bookkeeping used by forms and controls ---
+    void formCreated(Form& f);
+    void formShown(Form& f);
+    void formHidden(Form& f);
+    void formDestroyed(Form& f);
+    void formEnabledChanged(Form& f);
+    void widgetGone(Widget& w);       // hidden or disabled: focus moves on
+    void widgetDestroyed(Widget& w);  // destroyed: every pointer to it goes
+    void focusChanged(Form& f);
+    void pushModal(Form& f);
+    void popModal(Form& f);
+    // Moves the keyboard focus to the next box in tab order (Tab key).
+    void tabFocus(Form& f, bool backwards);
+
+private:
+    struct Hit {
+        Widget* widget = nullptr;  // the control or the form
+        gfx::Point local;           // pixels relative to its client area
+    };
+    Hit hitTest(gfx::Point screen) const;
+    gfx::Point localOf(const Widget& w, gfx::Point screen) const;
+    void mouseMove(gfx::Point p);
+    void mouseDown(gfx::Point p, int button);
+    void mouseUp(gfx::Point p, int button);
+    void key(const InputEvent& ev, bool down);
+    void text(const std::string& utf8);
+    void loseCapture();
+    bool acceptsInput(const Widget& w) const;
+    Form* nextActiveCandidate(const Form* except) const;
+    void postActivation(Form& f);
+    Cursor cursorFor(const Widget* w) const;
+    void drawOverlays(gfx::Bitmap& screen);
+    void ensureFocus(Form& f);
+    void boxInput(const InputEvent& ev);
+
+    EventLoop& loop_;
+    Backend& backend_;
+    Lifetime lifetime_;
+    std::vector<Form*> forms_;  // z-order, bottom first
+    Form* active_ = nullptr;
+    Form* activated_ = nullptr;
+    std::vector<Form*> modal_;
+    std::vector<std::unique_ptr<MessageBoxWindow>> boxes_;
+
+    int cursorCount_ = 0;
+    int screenPointer_ = kPointerDefault;
+    Cursor screenIcon_;
+    const CursorImage* shownCursor_ = nullptr;
+    Cursor shownRef_;
+    bool shownVisible_ = true;
+    bool cursorInit_ = false;
+
+    Widget* capture_ = nullptr;
+    std::shared_ptr<Form> captureKeep_;
+    int buttons_ = 0;         // held buttons
+    int ignoredButtons_ = 0;  // pressed where nothing takes input
+    gfx::Point pointer_{-1, -1};
+    gfx::Point lastDeliveredPointer_{-1, -1};
+    // Double clicks: the second press on the same control within the system time.
+    Widget* lastPress_ = nullptr;
+    int lastPressButton_ = 0;
+    TimeMs lastPressTime_ = 0;
+    gfx::Point lastPressPoint_;
+    bool pendingDblClick_ = false;
+    int shiftKeys_ = 0;
+
+    gfx::Bitmap screen_;
+    bool screenDirty_ = true;
+    bool composed_ = false;
+    std::uint64_t presents_ = 0;
+};
+
+// The Screen object: size in twips, twips per pixel, the screen-wide pointer.
+class ScreenObject {
+public:
+    int Width() const;   // twips
+    int Height() const;  // twips
+    int TwipsPerPixelX() const;
+    int TwipsPerPixelY() const;
+    int MousePointer() const;
+    void setMousePointer(int p);  // 11 = hourglass over everything, 0 = per-object pointers
+    const Cursor& MouseIcon() const;
+    void setMouseIcon(Cursor c);
+    // The active form (nullptr if none).
+    Form* ActiveForm() const;
+};
+ScreenObject& Screen();
+
+}  // namespace platform::ui
