@@ -1,6 +1,8 @@
 #include "app/obrazovky.h"
 
 #include "app/frm_backgrnd.h"
+#include "guide/frm_kralik.h"
+#include "world/frm_planek.h"
 
 namespace zoo {
 
@@ -26,8 +28,8 @@ void registruj_obrazovky(platform::ui::ScreenRegistry& r) {
     r.add<Rozpracovana<19>>("frm_jmena", 19);
     r.add<Rozpracovana<20>>("frm_spital", 20);
     r.add<Rozpracovana<21>>("frm_lekarna", 21);
-    r.add<Rozpracovana<22>>("frm_planek", 22);
-    r.add<Rozpracovana<23>>("frm_kralik", 23);
+    r.add<frm_planek>("frm_planek", 22);
+    r.add<frm_kralik>("frm_kralik", 23);
     r.add<Rozpracovana<24>>("frm_bravo", 24);
 }
 
