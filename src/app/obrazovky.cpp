@@ -2,6 +2,7 @@
 
 #include "app/frm_backgrnd.h"
 #include "guide/frm_kralik.h"
+#include "world/frm_jmena.h"
 #include "world/frm_planek.h"
 
 namespace zoo {
@@ -25,7 +26,7 @@ void registruj_obrazovky(platform::ui::ScreenRegistry& r) {
     r.add<Rozpracovana<16>>("frm_hra1", 16);
     r.add<Rozpracovana<17>>("frm_hra14", 17);
     r.add<Rozpracovana<18>>("frm_kredity", 18);
-    r.add<Rozpracovana<19>>("frm_jmena", 19);
+    r.add<frm_jmena>("frm_jmena", 19);
     r.add<Rozpracovana<20>>("frm_spital", 20);
     r.add<Rozpracovana<21>>("frm_lekarna", 21);
     r.add<frm_planek>("frm_planek", 22);
