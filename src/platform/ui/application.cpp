@@ -78,7 +78,7 @@ void Application::restoreMachine() {
 void Application::fatal(const std::string& what) {
     if (!fatal_) fatal_ = what;
     std::fprintf(stderr, "zoo: %s\n", what.c_str());
-    if (!inFatal_ && !loop_->ending()) {
+    if (fatalBox_ && !inFatal_ && !loop_->ending()) {
         inFatal_ = true;
         try {
             MsgBox(what, vbCritical, "Error");

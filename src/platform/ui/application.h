@@ -48,6 +48,8 @@ public:
     const std::optional<std::string>& fatalError() const { return fatal_; }
     // Reports an uncaught error of a handler (log and message box) and ends.
     [[noreturn]] void fatal(const std::string& what);
+    // Whether fatal() shows its message box (tests read fatalError() instead).
+    void setFatalMessageBox(bool on) { fatalBox_ = on; }
 
     // Puts back what the program changed on the machine: cursor shown, input on,
     // sound off, open files closed. Runs at every end.
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<ScreenRegistry> screens_;
     std::optional<std::string> fatal_;
     bool inFatal_ = false;
+    bool fatalBox_ = true;
 };
 
 // The End statement: ends the program at once (no Unload handlers), after the

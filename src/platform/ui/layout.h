@@ -3,7 +3,7 @@
 // the top of the screen's source, applied by its constructor.
 //
 //     const ui::Layout kLayout = {
-//         ui::form().size(640 * 15, 480 * 15).pointer(ui::gloveCursor()),
+//         ui::thisForm().size(640 * 15, 480 * 15).pointer(ui::gloveCursor()),
 //         ui::control("kralik_cmd").at(537, 402, 86, 76).transparent().pointer(ui::pointingHandCursor()),
 //         ui::control("odpoved", 0).at(100, 40, 72, 20).font(ui::sansSerif(12)).align(ui::kAlignCenter),
 //         ui::control("tahoun_lbl").in("tahoun").at(0, 0, 80, 20).caption(""),
@@ -91,7 +91,7 @@ using Layout = std::vector<LayoutEntry>;
 
 inline LayoutEntry control(std::string name, int index = -1) { return LayoutEntry(std::move(name), index); }
 // The form itself.
-inline LayoutEntry form() { return LayoutEntry(std::string()); }
+inline LayoutEntry thisForm() { return LayoutEntry(std::string()); }
 
 void applyLayout(Form& f, const Layout& layout);
 
