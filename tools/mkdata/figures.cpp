@@ -62,11 +62,11 @@ void giraffe(Pen& p, double ph) {
     p.R(30, 64, 6, 34, Y);
     p.R(22, 96, 6, 4, S);
     p.R(30, 96, 6, 4, S);
-    p.E(38, 62, 22, 13, Y);
-    p.R(44, 66, 6, 32, Y);
-    p.R(52, 66, 6, 32, Y);
+    p.R(44, 64, 6, 34, Y);
+    p.R(52, 64, 6, 34, Y);
     p.R(44, 96, 6, 4, S);
     p.R(52, 96, 6, 4, S);
+    p.E(38, 62, 22, 13, Y);
     p.P({{47, 58}, {58, 53}, {76, 19 + b}, {66, 15 + b}}, Y);
     p.L({69, 9 + b}, {68, 2 + b}, 1.6, S);
     p.L({76, 9 + b}, {77, 2 + b}, 1.6, S);
@@ -184,9 +184,9 @@ void lion(Pen& p, double ph) {
     p.C(7, 48 - a, 4, M);
     p.R(24, 70, 8, 28, Y);
     p.R(33, 72, 8, 26, Y);
-    p.E(44, 70, 24, 14, Y);
     p.R(52, 72, 8, 26, Y);
     p.R(61, 70, 8, 28, Y);
+    p.E(44, 70, 24, 14, Y);
     for (auto [x, w] : XYs{{24.0, 8.0}, {33.0, 8.0}, {52.0, 8.0}, {61.0, 8.0}}) p.E(x + w / 2, 98, 5, 2.5, Y);
     std::vector<PointF> mane;
     for (int i = 0; i < 18; ++i) {
@@ -211,9 +211,9 @@ void elephant(Pen& p, double ph) {
     p.L({13, 54}, {8, 70}, 2, G);
     p.R(20, 66, 12, 32, D);
     p.R(33, 66, 12, 32, D);
-    p.E(40, 58, 28, 22, G);
     p.R(50, 68, 12, 30, G);
     p.R(63, 66, 12, 32, G);
+    p.E(40, 58, 28, 22, G);
     for (double x : {26.0, 39.0, 56.0, 69.0}) p.c.ellipse(x, 97, 4.5, 1.5, rgb(220, 222, 228));
     p.LS({{80, 50}, {87, 64}, {88 + s * 0.3, 78}, {84 + s, 86}}, 7, G);
     p.C(70, 44, 16, G);
@@ -512,6 +512,8 @@ void drawDoctor(Canvas& c, double step, bool thumbsUp) {
     c.ellipse(62, 48, 3, 2, rgb(246, 180, 170));
 }
 
+Canvas childCanvas(Bitmap& b, const Rect& r) { return Canvas::fit(b, r, 64, 100).sub(-18, 0, 1); }
+
 void drawChild(Canvas& c, int figure, bool lit) {
     Pen p(c);
     static const Color skins[] = {rgb(246, 212, 182), rgb(224, 176, 130), rgb(170, 118, 82)};
@@ -522,10 +524,15 @@ void drawChild(Canvas& c, int figure, bool lit) {
     bool girl = figure >= 6;
     Color skin = skins[figure % 3], hair = hairs[(figure * 5 + 1) % 4], shirt = shirts[figure % 12];
     if (lit) {
-        c.ellipse(50, 52, 48, 50, rgb(255, 236, 130));
-        c.ellipse(50, 52, 42, 45, rgb(255, 246, 190));
+        c.ellipse(50, 52, 36, 50, rgb(255, 236, 130));
+        c.ellipse(50, 52, 31, 45, rgb(255, 246, 190));
     }
     Color trousers = girl ? shirt : rgb(60, 80, 140);
+    bool longHair = girl && figure % 2 == 1;
+    if (longHair) {
+        p.E(50, 26, 20, 17, hair);
+        p.R(31, 26, 38, 16, hair);
+    }
     p.R(38, 70, 9, 24, girl ? skin : trousers);
     p.R(53, 70, 9, 24, girl ? skin : trousers);
     p.E(41, 96, 8, 4, rgb(90, 60, 50));
@@ -544,7 +551,6 @@ void drawChild(Canvas& c, int figure, bool lit) {
         p.E(30, 26, 6, 10, hair);
         p.E(70, 26, 6, 10, hair);
     }
-    if (girl && figure % 2 == 1) p.E(50, 28, 21, 22, hair);
     p.C(50, 22, 16, skin);
     // Hair on top.
     std::vector<PointF> top;

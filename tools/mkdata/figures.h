@@ -58,6 +58,8 @@ void drawDoctor(Canvas& c, double step, bool thumbsUp = false);
 
 // One of the twelve figures of the player list (0..5 boys, 6..11 girls).
 void drawChild(Canvas& c, int figure, bool lit);
+// A canvas that fits a child (designed 64 units wide) into r.
+Canvas childCanvas(Bitmap& b, const Rect& r);
 
 // A bird with wings in one of three positions (credits).
 void drawFlyingBird(Canvas& c, int wing, Color body);

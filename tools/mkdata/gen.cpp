@@ -1,6 +1,8 @@
 #include "mkdata/gen.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
 #include <thread>
 
@@ -16,6 +18,30 @@ namespace mkdata {
 
 std::string Out::full(const std::string& treePath) const { return root_ + "/" + treePath; }
 
+namespace {
+
+// MKDATA_PREVIEW=DIR also writes every picture, and every video as a sheet of its
+// frames, as PNG files for looking at.
+void preview(const std::string& treePath, const std::vector<Bitmap>& frames) {
+    const char* dir = std::getenv("MKDATA_PREVIEW");
+    if (!dir || !*dir || frames.empty()) return;
+    int w = frames[0].width(), h = frames[0].height();
+    int cols = std::min<int>(static_cast<int>(frames.size()), std::max(1, 1200 / std::max(1, w + 4)));
+    int rows = (static_cast<int>(frames.size()) + cols - 1) / cols;
+    Bitmap sheet(cols * (w + 4), rows * (h + 4), Bitmap::Format::Color, platform::gfx::rgb(60, 60, 60));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        int x = static_cast<int>(i) % cols * (w + 4) + 2, y = static_cast<int>(i) / cols * (h + 4) + 2;
+        for (int j = 0; j < h; ++j)
+            for (int k = 0; k < w; ++k) sheet.setPixel(x + k, y + j, frames[i].at(k, j));
+    }
+    try {
+        writeOutputFile(std::string(dir) + "/" + treePath + ".png", platform::gfx::encodePng(sheet));
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
 void Out::record(const std::string& treePath) {
     std::lock_guard lock(m_);
     written_.push_back(treePath);
@@ -27,11 +53,13 @@ std::vector<std::string> Out::written() const {
 }
 
 void Out::picture(const std::string& treePath, const Bitmap& b) {
+    preview(treePath, {b});
     writeOutputFile(full(treePath), platform::gfx::encodeBmp(b));
     record(treePath);
 }
 
 void Out::video(const std::string& treePath, std::vector<Bitmap> frames) {
+    preview(treePath, frames);
     writeAvi(full(treePath), std::move(frames));
     record(treePath);
 }

@@ -223,6 +223,17 @@ Pcm namedTone(std::string_view name) {
         for (int i = 0; i < 6; ++i) mixInto(out, synth({{400.0 + 90 * (i % 3), 900.0 + 120 * i, 0.07, 0.3}}), 0.11 * i);
         return out;
     }
+    if (n == "buzz") return synth({{180, 0, 0.9, 0.25, Wave::Square, 0.05, 0.2, 11}});
+    if (n == "creak") return synth({{260, 180, 0.6, 0.25, Wave::Square, 0.05, 0.15, 23}});
+    if (n == "plop") return synth({{520, 140, 0.12, 0.5, Wave::Sine, 0.002, 0.08}, {0, 0, 0.05, 0},
+                                   {300, 120, 0.1, 0.25, Wave::Sine, 0.002, 0.08}});
+    if (n == "rising") return synth({{300, 1200, 0.9, 0.3, Wave::Triangle, 0.05, 0.2, 4}});
+    if (n == "steps") {
+        Pcm out;
+        for (int i = 0; i < 5; ++i) mixInto(out, synth({{1, 0, 0.06, 0.4, Wave::Noise, 0.002, 0.05}}), 0.18 * i);
+        return out;
+    }
+    if (n == "whoosh") return synth({{1, 0, 0.6, 0.3, Wave::Noise, 0.25, 0.3}});
     return chime({659, 784, 988}, 0.18, 0.3);
 }
 
@@ -231,7 +242,8 @@ Pcm toneFor(std::string_view description) {
     static const char* words[] = {"stars",  "error", "whistle", "doctor", "pharmacy", "boing",  "splash",
                                   "chirp",  "pop",   "fanfare", "tada",   "drum",     "bell",   "ding",
                                   "roar",   "trumpet", "hiss",  "bubble", "jump",     "bounce", "water",
-                                  "tweet",  "sing",  "heart",   "splish", "wave",     "snap",   "click"};
+                                  "tweet",  "sing",  "heart",   "splish", "wave",     "snap",   "click",
+                                  "buzz",   "creak", "plop",    "rising", "steps",    "whoosh"};
     std::size_t best = std::string::npos;
     std::string word;
     for (const char* w : words) {

@@ -1,0 +1,15 @@
+#pragma once
+// Pictures of the start-up and doctor screens that other families reuse.
+#include "mkdata/canvas.h"
+
+namespace mkdata {
+
+Bitmap toolbarPicture();
+// Frame k (0..13) of the guide's entrance, on the entrance key colour.
+Bitmap entranceFrame(int k);
+// The doctor's room; with the doctor as in frame `frame` (0..29) of his scene.
+Bitmap doctorRoom(int frame, bool withDoctorArea);
+void drawDoctorArea(Bitmap& b, int frame);
+Bitmap hospitalRabbit();
+
+}  // namespace mkdata
