@@ -91,7 +91,10 @@ using Layout = std::vector<LayoutEntry>;
 
 inline LayoutEntry control(std::string name, int index = -1) { return LayoutEntry(std::move(name), index); }
 // The form itself.
-inline LayoutEntry thisForm() { return LayoutEntry(std::string()); }
+// (Inside a Form's own members, `form()` names Control::form(): write ui::form()
+// or thisForm() there.)
+inline LayoutEntry form() { return LayoutEntry(std::string()); }
+inline LayoutEntry thisForm() { return form(); }
 
 void applyLayout(Form& f, const Layout& layout);
 
