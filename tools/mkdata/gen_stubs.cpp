@@ -5,7 +5,7 @@ namespace mkdata {
 
 
 
-void addGamesJobs(const Content&, Jobs&) {}
+
 void addPharmacyJobs(const Content&, Jobs&) {}
 void addWardJobs(int, const Content&, Jobs&) {}
 void addThanksJobs(const Content&, Jobs&) {}

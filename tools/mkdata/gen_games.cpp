@@ -1,0 +1,307 @@
+// HRY: the exercise backgrounds (light magenta where the pavilion shows through,
+// a sheet of paper under the rows), marks, handle, loudspeakers, syllable symbols,
+// suggestion bubbles, pens and erasers; the exercise data copied from content/;
+// the spoken letters, words and dictation lines.
+#include <cmath>
+
+#include "mkdata/art.h"
+#include "mkdata/gen.h"
+
+namespace mkdata {
+
+namespace {
+
+constexpr Color kPaper = rgb(254, 248, 226);
+constexpr Color kPaperEdge = rgb(150, 110, 70);
+constexpr Color kLine = rgb(226, 214, 184);
+constexpr Color kSlot = rgb(255, 236, 170);
+
+Bitmap keyed(int h) { return Bitmap(640, h, Bitmap::Format::Color, kMagenta); }
+
+void paper(Bitmap& b, const Rect& r) {
+    Canvas c(b);
+    c.roundRect(r.x + 4, r.y + 5, r.w, r.h, 14, rgb(120, 90, 60));  // a soft shadow
+    c.roundRectO(r.x, r.y, r.w, r.h, 14, kPaper, kPaperEdge, 2);
+}
+
+void rowLines(Bitmap& b, int x0, int x1, int y0, int pitch, int rows) {
+    Canvas c(b);
+    for (int i = 0; i < rows; ++i) c.rect(x0, y0 + pitch * i, x1 - x0, 1, kLine);
+}
+
+void slot(Bitmap& b, const Rect& r, Color fill = kSlot) {
+    Canvas c(b);
+    c.roundRectO(r.x, r.y, r.w, r.h, 5, fill, rgb(200, 160, 90), 1);
+}
+
+void heading(Bitmap& b, const Rect& r, const std::string& text) {
+    fitText(b, r, text, rgb(120, 70, 30), {10, 9, 8.25}, true);
+}
+
+// The loudspeakers' lit areas: the sheet's point (dx, dy) is the screen's (493 + dx, 24 + dy).
+constexpr Point kSpeakers[10] = {{50, 0},  {13, 26},  {50, 53}, {14, 82},  {50, 109},
+                                 {13, 141}, {48, 167}, {14, 200}, {50, 226}, {13, 258}};
+
+void speakers(Bitmap& b, bool lit) {
+    for (const Point& p : kSpeakers) {
+        Canvas c(b, 493 + p.x, 24 + p.y, 1.0);
+        drawSpeaker(c, lit);
+    }
+}
+
+// Games with loudspeakers share the paper under them, so one sheet of lit speakers fits all.
+void speakerPaper(Bitmap& b, int left, int bottom) { paper(b, {left, 14, 590 - left, bottom - 14}); }
+
+Bitmap hra11() {  // number words and clock times
+    Bitmap b = keyed(390);
+    paper(b, {50, 18, 510, 312});
+    rowLines(b, 60, 550, 60, 29, 10);
+    for (int i = 0; i < 10; ++i) slot(b, {410, 33 + 29 * i, 126, 25});
+    return b;
+}
+
+Bitmap hra15() {  // alphabetical order
+    Bitmap b = keyed(390);
+    paper(b, {190, 16, 260, 316});
+    for (int i = 0; i < 10; ++i) {
+        slot(b, {256, 31 + 29 * i, 152, 25});
+        fitText(b, {228, 31 + 29 * i, 24, 25}, std::to_string(i + 1), rgb(150, 110, 70), {11, 10}, true, Align::Right);
+    }
+    fitText(b, {420, 30, 24, 290}, "A\n|\nZ", rgb(200, 150, 90), {14, 12});
+    return b;
+}
+
+Bitmap hra4a() {  // three heard letters
+    Bitmap b = keyed(390);
+    speakerPaper(b, 190, 330);
+    for (int r = 0; r < 10; ++r)
+        for (int k = 0; k < 3; ++k) slot(b, {241 + 35 * k, 28 + 29 * r, 28, 32}, rgb(250, 240, 210));
+    speakers(b, false);
+    return b;
+}
+
+// The syllable symbols: k beats on a card of the block's colour.
+Color syllableColor(int k) {
+    static const Color c[4] = {rgb(240, 110, 90), rgb(90, 170, 240), rgb(120, 200, 100), rgb(250, 190, 60)};
+    return c[(k - 1) & 3];
+}
+
+void syllableCard(Bitmap& b, const Rect& r, int k, bool big) {
+    Canvas c(b);
+    Color col = syllableColor(k);
+    c.roundRectO(r.x + 1, r.y + 1, r.w - 2, r.h - 2, big ? 10 : 5, col, kInk, big ? 2 : 1);
+    double cy = big ? r.y + r.h * 0.62 : r.y + r.h / 2.0;
+    double dotR = big ? 6 : 3;
+    double gap = big ? 15 : 7;
+    double x0 = r.x + r.w / 2.0 - gap * (k - 1) / 2.0;
+    for (int i = 0; i < k; ++i) c.circleO(x0 + gap * i, cy, dotR, rgb(255, 250, 236), kInk, big ? 1.5 : 0.8);
+    if (big) fitText(b, {r.x, r.y + 4, r.w, 34}, std::to_string(k), rgb(255, 250, 236), {22, 18});
+}
+
+Bitmap hra12() {  // syllable counts
+    Bitmap b = keyed(390);
+    paper(b, {44, 14, 560, 336});
+    const int hx[3] = {60, 240, 416}, hy[4] = {24, 68, 108, 152};
+    const int wx[3] = {106, 284, 461}, wy[4] = {31, 73, 115, 158};
+    Canvas c(b);
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 4; ++row) {
+            c.roundRectO(hx[col] + 1, hy[row] + 1, 39, 35, 8, rgb(150, 110, 80), kInk, 1.5);
+            c.roundRect(hx[col] + 4, hy[row] + 4, 33, 29, 6, rgb(110, 78, 54));
+            slot(b, {wx[col] - 2, wy[row] - 2, 124, 28}, rgb(250, 240, 210));
+        }
+    const Rect sym[4] = {{104, 224, 69, 93}, {236, 224, 69, 93}, {368, 224, 69, 93}, {496, 224, 73, 93}};
+    const char* names[4] = {"one", "two", "three", "four"};
+    for (int k = 1; k <= 4; ++k) {
+        syllableCard(b, sym[k - 1], k, true);
+        heading(b, {sym[k - 1].x - 10, 320, sym[k - 1].w + 20, 22}, names[k - 1]);
+    }
+    return b;
+}
+
+Bitmap slab(int k) {
+    Bitmap b(31, 27, Bitmap::Format::Color, kMagenta);
+    syllableCard(b, {0, 0, 31, 27}, k, false);
+    return b;
+}
+
+Bitmap hra7() {  // dictation (640 x 398: rows 390.. show the toolbar)
+    Bitmap b = keyed(398);
+    speakerPaper(b, 36, 332);
+    for (int i = 0; i < 10; ++i) slot(b, {78, 26 + 29 * i, 409, 32}, rgb(250, 240, 210));
+    speakers(b, false);
+    return b;
+}
+
+Bitmap hra4() {  // missing letter of a heard word
+    Bitmap b = keyed(390);
+    speakerPaper(b, 200, 330);
+    rowLines(b, 240, 480, 58, 29, 10);
+    speakers(b, false);
+    return b;
+}
+
+// A small speech-bubble icon (the suggestion bubble's button).
+void bubbleIcon(Bitmap& b, int x, int y) {
+    Canvas c(b);
+    c.roundRectO(x + 1, y + 1, 27, 13, 5, rgb(255, 250, 200), kInk, 1.2);
+    c.poly({{x + 6.0, y + 13.0}, {x + 4.0, y + 17.0}, {x + 11.0, y + 13.0}}, kInk);
+    for (int i = 0; i < 3; ++i) c.circle(x + 8 + 6.5 * i, y + 7.5, 1.6, rgb(90, 110, 170));
+}
+
+Bitmap hra2() {  // missing word with suggestions (640 x 398)
+    Bitmap b = keyed(398);
+    paper(b, {50, 16, 528, 318});
+    rowLines(b, 84, 530, 50, 29, 10);
+    const int iy[10] = {40, 72, 100, 128, 156, 188, 216, 244, 272, 304};
+    for (int y : iy) bubbleIcon(b, 536, y);
+    return b;
+}
+
+Bitmap hra5() {  // word groups (640 x 398)
+    Bitmap b = keyed(398);
+    paper(b, {40, 8, 536, 326});
+    heading(b, {60, 14, 80, 20}, "example");
+    heading(b, {167, 14, 269, 20}, "put the words here");
+    heading(b, {468, 14, 100, 20}, "words");
+    for (int i = 0; i < 10; ++i) {
+        slot(b, {165, 37 + 28 * i, 273, 27}, rgb(250, 240, 210));
+        slot(b, {470, 37 + 28 * i, 97, 27});
+    }
+    return b;
+}
+
+Bitmap hra6() {  // verb table (640 x 394)
+    Bitmap b = keyed(394);
+    paper(b, {26, 4, 562, 330});
+    heading(b, {64, 12, 104, 20}, "verb");
+    const char* cols[4] = {"present", "past", "future", "imperative"};
+    const int cx[4] = {170, 273, 376, 479};
+    for (int k = 0; k < 4; ++k) heading(b, {cx[k], 12, 101, 20}, cols[k]);
+    rowLines(b, 64, 582, 64, 29, 10);
+    return b;
+}
+
+void hra8Tools(Bitmap& b, bool penLit, bool eraserLit) {
+    Canvas pen(b, 552, 40, 37 / 35.0);
+    drawPen(pen, rgb(230, 40, 40), penLit);
+    Canvas er(b, 540, 260, 1.0);
+    drawEraser(er, eraserLit);
+}
+
+Bitmap hra8(bool penLit = false, bool eraserLit = false) {  // odd word out and group word
+    Bitmap b = keyed(390);
+    paper(b, {30, 16, 570, 318});
+    heading(b, {74, 18, 320, 12}, "");
+    for (int i = 0; i < 10; ++i) slot(b, {398, 29 + 29 * i, 123, 28}, rgb(250, 240, 210));
+    rowLines(b, 74, 392, 53, 29, 10);
+    hra8Tools(b, penLit, eraserLit);
+    return b;
+}
+
+Bitmap hra9() {  // standard forms with hints
+    Bitmap b = keyed(390);
+    paper(b, {60, 14, 500, 318});
+    rowLines(b, 110, 300, 54, 29, 10);
+    const int qy[10] = {28, 58, 87, 115, 145, 175, 204, 232, 261, 290};
+    Canvas c(b);
+    for (int y : qy) {
+        c.roundRectO(305, y + 1, 39, 23, 8, rgb(250, 200, 80), kInk, 1.2);
+        fitText(b, {304, y, 41, 25}, "?", rgb(120, 50, 20), {13, 12});
+    }
+    return b;
+}
+
+void hra14Tools(Bitmap& b, bool penLit, bool eraserLit) {
+    Canvas pen(b, 543, 68, 1.0);
+    drawPen(pen, rgb(40, 90, 240), penLit);
+    Canvas er(b, 536, 244, 1.0);
+    drawEraser(er, eraserLit);
+}
+
+Bitmap hra14(bool penLit = false, bool eraserLit = false) {  // wrong word and correction
+    Bitmap b = keyed(390);
+    paper(b, {30, 16, 570, 318});
+    rowLines(b, 64, 388, 52, 29, 10);
+    hra14Tools(b, penLit, eraserLit);
+    return b;
+}
+
+Bitmap mark() {
+    Bitmap b(18, 25, Bitmap::Format::Color, kMagenta);
+    Canvas c(b);
+    c.roundRectO(6, 1, 6, 15, 3, rgb(236, 40, 40), kInk, 1.2);
+    c.circleO(9, 21, 2.6, rgb(236, 40, 40), kInk, 1.2);
+    return b;
+}
+
+Bitmap handle() {
+    Bitmap b(150, 33);
+    gradient(b, {0, 0, 150, 33}, rgb(255, 236, 150), rgb(250, 214, 110), 3);
+    Canvas c(b);
+    c.roundRectO(1, 1, 148, 31, 6, rgb(255, 232, 140), rgb(200, 130, 40), 1);
+    return b;
+}
+
+// The suggestion bubble growing in four cells: only pure white, pure black and the key,
+// because a press on any other pixel closes it.
+Bitmap bubbleStrip() {
+    const int w = 155, h = 77;
+    Bitmap b(w * 4, h, Bitmap::Format::Color, kMagenta);
+    for (int k = 0; k < 4; ++k) {
+        double s = 0.25 + 0.25 * k;
+        double cx = w * k + 78, cy = 42;
+        double bw = 146 * s, bh = 62 * s;
+        Canvas c(b);
+        c.poly({{cx + bw * 0.28, cy - bh / 2 + 2}, {cx + bw * 0.46, cy - bh / 2 - 10 * s}, {cx + bw * 0.42, cy - bh / 2 + 2}},
+               kPureBlack);
+        c.roundRect(cx - bw / 2 - 2, cy - bh / 2 - 2, bw + 4, bh + 4, 16 * s + 2, kPureBlack);
+        c.roundRect(cx - bw / 2, cy - bh / 2, bw, bh, 16 * s, kPureWhite);
+        c.poly({{cx + bw * 0.3, cy - bh / 2 + 1}, {cx + bw * 0.45, cy - bh / 2 - 7 * s}, {cx + bw * 0.4, cy - bh / 2 + 1}},
+               kPureWhite);
+    }
+    return b;
+}
+
+}  // namespace
+
+void addGamesJobs(const Content& c, Jobs& j) {
+    j.add("HRY backgrounds", [](Out& o) {
+        o.picture("HRY/HRA11.16M", hra11());
+        o.picture("HRY/HRA15.16M", hra15());
+        o.picture("HRY/HRA4A.16M", hra4a());
+        o.picture("HRY/HRA12.16M", hra12());
+        o.picture("HRY/HRA7.16M", hra7());
+        o.picture("HRY/HRA2.16M", hra2());
+        o.picture("HRY/HRA4.16M", hra4());
+        o.picture("HRY/HRA5.16M", hra5());
+        o.picture("HRY/HRA6.16M", hra6());
+        o.picture("HRY/HRA8.16M", hra8());
+        o.picture("HRY/HRA9.16M", hra9());
+        o.picture("HRY/HRA14.16M", hra14());
+    });
+    j.add("HRY pieces", [](Out& o) {
+        o.picture("HRY/CHYBA.16M", mark());
+        o.picture("HRY/PRIJMENI.16M", handle());
+        // The lit loudspeakers, on the same paper as the backgrounds under them.
+        Bitmap lit = keyed(390);
+        speakerPaper(lit, 36, 332);
+        speakers(lit, true);
+        o.picture("HRY/REPRO.16M", crop(lit, {493, 24, 80, 293}));
+        for (int k = 1; k <= 4; ++k) o.picture("HRY/SLAB" + std::to_string(k) + ".16M", slab(k));
+        o.picture("HRY/BUB_HRA2.16M", bubbleStrip());
+        o.picture("HRY/RED8.16M", crop(hra8(true, false), {552, 41, 37, 64}));
+        o.picture("HRY/ERASE8.16M", crop(hra8(false, true), {540, 262, 45, 55}));
+        o.picture("HRY/BLUE14.16M", crop(hra14(true, false), {543, 66, 35, 67}));
+        o.picture("HRY/ERASE14.16M", crop(hra14(false, true), {533, 243, 49, 51}));
+    });
+    for (auto& [tree, rel] : c.copies("HRY")) {
+        std::string t = tree, r = rel;
+        j.add(t, [t, r](Out& o) { o.copyText(t, r); });
+    }
+    addSpeechJobs(c, j, "abc.tsv");
+    addSpeechJobs(c, j, "game8.tsv");
+    addSpeechJobs(c, j, "dict.tsv");
+}
+
+}  // namespace mkdata
