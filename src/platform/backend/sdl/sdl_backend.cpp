@@ -176,6 +176,7 @@ struct Sdl2Backend::Impl {
     bool dirty = false;
     TimeMs lastShown = INT64_MIN / 2;
     TimeMs frameMs = 17;
+    TimeMs lastPump = -1;
 
     std::vector<CachedCursor> cursors;
     bool cursorShown = true;
@@ -476,11 +477,28 @@ struct Sdl2Backend::Impl {
         return false;
     }
 
+    // Taking events from SDL's queue is cheap; asking the X server for new ones is
+    // not, and a loop of yields would do it thousands of times a second.
+    bool takeQueued() {
+        SDL_Event e;
+        bool woke = false;
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) woke = handle(e) || woke;
+        return woke;
+    }
+
     bool pollInput(InputEvent& out) {
         flushIfDue();
         checkSignal();
-        SDL_Event e;
-        while (queue.empty() && SDL_PollEvent(&e)) handle(e);
+        if (queue.empty()) {
+            TimeMs now = clock.now();
+            if (now != lastPump) {
+                SDL_PumpEvents();
+                lastPump = now;
+            }
+            SDL_Event e;
+            while (queue.empty() && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+                handle(e);
+        }
         if (queue.empty()) return false;
         out = std::move(queue.front());
         queue.pop_front();
@@ -495,12 +513,17 @@ struct Sdl2Backend::Impl {
             TimeMs now = clock.now();
             if (now >= deadline) return;
             TimeMs until = dirty ? std::min(deadline, lastShown + frameMs) : deadline;
-            // At least 1 ms: a timeout of 0 would only poll, and turn the loop into a spin.
-            int timeout = static_cast<int>(std::clamp<TimeMs>(until - now, 1, INT_MAX));
+            // SDL counts its timeout from its own millisecond tick, which can end up to a
+            // millisecond before ours reaches the deadline; one more keeps a timer's wait
+            // to a single sleep. Never 0: that would only poll, and the loop would spin.
+            TimeMs left = until - now;
+            int timeout = left >= INT_MAX ? INT_MAX : static_cast<int>(std::max<TimeMs>(left + 1, 1));
             SDL_Event e;
-            if (!SDL_WaitEventTimeout(&e, timeout)) continue;
+            int got = SDL_WaitEventTimeout(&e, timeout);
+            lastPump = clock.now();  // the wait asked the X server already
+            if (!got) continue;
             bool woke = handle(e);
-            while (SDL_PollEvent(&e)) woke = handle(e) || woke;
+            woke = takeQueued() || woke;
             checkSignal();
             if (woke || !queue.empty()) {
                 flushIfDue();
