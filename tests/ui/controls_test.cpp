@@ -1,0 +1,241 @@
+// Text boxes and the keyboard, the screen registry, cursors and input blocking,
+// label sizing and the sorted list.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless_backend.h"
+#include "platform/gfx/font.h"
+#include "platform/ui/application.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/form.h"
+#include "platform/ui/input.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/screens.h"
+#include "platform/ui/sorted_list.h"
+#include "platform/ui/text_box.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+std::vector<std::string> gLog;
+
+std::size_t toUtf32Size(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+class frm_typing : public Form {
+public:
+    ControlArray<TextBox> odpoved{*this, "odpoved"};
+    std::vector<int> pressed;
+    frm_typing() {
+        applyLayout(*this, {
+                               control("odpoved", 0).at(10, 10, 100, 20).tabIndex(0),
+                               control("odpoved", 1).at(10, 40, 100, 20).tabIndex(2),
+                               control("odpoved", 2).at(10, 70, 100, 20).tabIndex(1).disabled(),
+                               control("odpoved", 3).at(10, 100, 100, 20).tabIndex(3),
+                           });
+        odpoved.onKeyPress = [this](int Index, int& KeyAscii) {
+            pressed.push_back(KeyAscii);
+            if (KeyAscii >= '0' && KeyAscii <= '9') KeyAscii = 0;  // refuse digits
+            if (KeyAscii == 13) odpoved((Index + 1) % 4 == 2 ? 3 : (Index + 1) % 4).SetFocus();
+        };
+    }
+    void Form_Load() override { gLog.push_back("typing.Load"); }
+    void Form_Unload() override { gLog.push_back("typing.Unload"); }
+};
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override { gLog.clear(); }
+    HeadlessBackend backend{ScreenInfo{640, 480, 24, 1, 15}};
+    Application app{backend};
+
+    void send(InputEvent::Kind k, int key = 0, std::string text = {}) {
+        InputEvent e;
+        e.kind = k;
+        e.key = key;
+        e.text = std::move(text);
+        backend.inject(e);
+        app.loop().doEvents();
+    }
+    void type(const std::string& s) { send(InputEvent::Kind::Text, 0, s); }
+    void key(int vk) {
+        send(InputEvent::Kind::KeyDown, vk);
+        send(InputEvent::Kind::KeyUp, vk);
+    }
+};
+
+TEST_F(Controls, KeyPressComesBeforeInsertionAndMayRefuseTheCharacter) {
+    auto& f = app.screens().get<frm_typing>();
+    f.Show();
+    app.loop().doEvents();
+    TextBox& a = f.odpoved(0);
+    ASSERT_TRUE(a.hasFocus()) << "the first box in tab order takes the focus";
+    struct Case {
+        std::string typed;
+        int maxLength;
+        bool locked;
+        std::string text;
+    } cases[] = {
+        {"ab1c", 0, false, "abc"},     // a digit refused by its handler
+        {"жирафы", 4, false, "жира"},  // MaxLength counts characters
+        {"xyz", 0, true, ""},          // read-only
+    };
+    for (const Case& c : cases) {
+        a.setText("");
+        a.setMaxLength(c.maxLength);
+        a.setLocked(c.locked);
+        f.pressed.clear();
+        type(c.typed);
+        EXPECT_EQ(a.Text(), c.text) << c.typed;
+        EXPECT_EQ(f.pressed.size(), toUtf32Size(c.typed)) << "every character reaches KeyPress";
+    }
+}
+
+TEST_F(Controls, BackspaceDeletesEnterInsertsNothingAndMovesTheFocusInTheHandler) {
+    auto& f = app.screens().get<frm_typing>();
+    f.Show();
+    app.loop().doEvents();
+    type("cat");
+    key(8);
+    EXPECT_EQ(f.odpoved(0).Text(), "ca");
+    key(13);
+    EXPECT_EQ(f.odpoved(0).Text(), "ca");
+    EXPECT_EQ(f.pressed.back(), 13);
+    EXPECT_TRUE(f.odpoved(1).hasFocus());
+    // Tab follows TabIndex and skips the disabled box.
+    f.odpoved(0).SetFocus();
+    key(9);
+    EXPECT_TRUE(f.odpoved(1).hasFocus());
+    key(9);
+    EXPECT_TRUE(f.odpoved(3).hasFocus());
+    // A disabled box takes neither the focus nor typing.
+    f.odpoved(2).SetFocus();
+    EXPECT_TRUE(f.odpoved(3).hasFocus());
+    type("q");
+    EXPECT_EQ(f.odpoved(2).Text(), "");
+    EXPECT_EQ(f.odpoved(3).Text(), "q");
+}
+
+TEST_F(Controls, TheRegistryCreatesOnFirstUseAndAfreshAfterUnload) {
+    ScreenRegistry& s = app.screens();
+    s.add<frm_typing>("frm_typing", 7);
+    EXPECT_FALSE(s.isLoaded("frm_typing"));
+    EXPECT_FALSE(s.isLoaded<frm_typing>());
+    EXPECT_TRUE(gLog.empty()) << "asking never creates";
+    frm_typing& first = s.get<frm_typing>();
+    EXPECT_EQ(&s.get(7), &first);
+    EXPECT_EQ(&s.get("frm_typing"), &first);
+    EXPECT_FALSE(first.Visible()) << "created hidden";
+    first.odpoved(0).setText("kept while loaded");
+    first.Unload();
+    EXPECT_FALSE(s.isLoaded("frm_typing"));
+    frm_typing& second = s.get<frm_typing>();
+    EXPECT_EQ(second.odpoved(0).Text(), "");
+    EXPECT_EQ(gLog, (std::vector<std::string>{"typing.Load", "typing.Unload", "typing.Load"}));
+    EXPECT_THROW(s.get("frm_missing"), RuntimeError);
+}
+
+TEST_F(Controls, ARecreationAfterUnloadInTheSameHandlerIsCounted) {
+    ScreenRegistry& s = app.screens();
+    auto& f = s.get<frm_typing>();
+    f.runHandler([&] {
+        f.Unload();
+        s.get<frm_typing>();  // a member touched after Unload
+    });
+    EXPECT_EQ(s.recreations(), 1);
+    s.get<frm_typing>().Unload();
+    s.get<frm_typing>();  // outside any handler: an ordinary reload
+    EXPECT_EQ(s.recreations(), 1);
+}
+
+TEST_F(Controls, ShowCursorCountsAndTheScreenPointerOverridesEveryOther) {
+    class frm_hand : public Form {
+    public:
+        Label spot{*this, "spot"};
+        frm_hand() {
+            applyLayout(*this, {control("spot").at(0, 0, 640, 480).transparent().pointer(pointingHandCursor())});
+        }
+    };
+    app.screens().get<frm_hand>().Show();
+    InputEvent m;
+    m.kind = InputEvent::Kind::MouseMove;
+    m.x = 50;
+    m.y = 50;
+    backend.inject(m);
+    app.loop().doEvents();
+    EXPECT_EQ(backend.cursor(), pointingHandCursor().get());
+    Screen().setMousePointer(kPointerHourglass);
+    EXPECT_EQ(backend.cursor(), hourglassCursor().get());
+    Screen().setMousePointer(kPointerDefault);
+    EXPECT_EQ(backend.cursor(), pointingHandCursor().get());
+    EXPECT_EQ(ShowCursor(true), 1);
+    EXPECT_EQ(ShowCursor(false), 0);
+    EXPECT_EQ(ShowCursor(false), -1);
+    EXPECT_FALSE(backend.cursorVisible());
+    EXPECT_EQ(ShowCursor(true), 0);
+    EXPECT_TRUE(backend.cursorVisible());
+}
+
+TEST_F(Controls, BlockingInputRestoresInputAndCursorAlsoOnAnError) {
+    try {
+        InputBlock block;
+        EXPECT_FALSE(app.loop().hardwareInputEnabled());
+        EXPECT_FALSE(backend.cursorVisible());
+        EXPECT_EQ(ShowCursor(false), -2);
+        throw std::runtime_error("a failing step");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(app.loop().hardwareInputEnabled());
+    EXPECT_TRUE(backend.cursorVisible());
+    EXPECT_EQ(ShowCursor(false), -1);
+}
+
+TEST_F(Controls, AutoSizedLabelsFollowTheirTextAndWordWrapGrowsDownwards) {
+    class frm_labels : public Form {
+    public:
+        Label a{*this, "a"}, b{*this, "b"};
+    };
+    auto& f = app.screens().get<frm_labels>();
+    gfx::FontSpec font = sansSerif(12);
+    int lh = gfx::fontEngine().lineHeight(font);
+    f.a.setFont(font);
+    f.a.setCaption("one two three");
+    f.a.setAutoSize(true);
+    EXPECT_EQ(f.a.Width(), gfx::textWidth(font, "one two three"));
+    EXPECT_EQ(f.a.Height(), lh);
+    f.b.setFont(font);
+    f.b.Move(0, 0, gfx::textWidth(font, "three four"), 10);
+    f.b.setWordWrap(true);
+    f.b.setAutoSize(true);
+    f.b.setCaption("one two three four");
+    EXPECT_EQ(f.b.Width(), gfx::textWidth(font, "three four"));
+    EXPECT_EQ(f.b.Height(), 2 * lh);
+    EXPECT_EQ(f.b.lines(), (std::vector<std::string>{"one two", "three four"}));
+}
+
+TEST_F(Controls, TheSortedListIgnoresLetterCase) {
+    class frm_list : public Form {
+    public:
+        SortedList seradiste{*this, "seradiste"};
+    };
+    auto& l = app.screens().get<frm_list>().seradiste;
+    for (const char* w : {"zebra", "Apple", "apple", "Ant", "ant", "Я", "б", "An"}) l.AddItem(w);
+    std::vector<std::string> got;
+    for (int i = 0; i < l.ListCount(); ++i) got.push_back(l.List(i));
+    EXPECT_EQ(got, (std::vector<std::string>{"An", "Ant", "ant", "Apple", "apple", "zebra", "б", "Я"}));
+    EXPECT_EQ(l.List(99), "");
+    l.Clear();
+    EXPECT_EQ(l.ListCount(), 0);
+}
+
+}  // namespace
