@@ -1,6 +1,7 @@
 #include "app/obrazovky.h"
 
 #include "app/frm_backgrnd.h"
+#include "guide/frm_animace.h"
 #include "guide/frm_kralik.h"
 #include "world/frm_jmena.h"
 #include "world/frm_planek.h"
@@ -9,7 +10,7 @@ namespace zoo {
 
 void registruj_obrazovky(platform::ui::ScreenRegistry& r) {
     r.add<frm_backgrnd>("frm_backgrnd", 1);
-    r.add<Rozpracovana<2>>("frm_animace", 2);
+    r.add<frm_animace>("frm_animace", 2);
     r.add<Rozpracovana<3>>("frm_hra13", 3);
     r.add<Rozpracovana<4>>("frm_hra15", 4);
     r.add<Rozpracovana<5>>("frm_hra10", 5);
