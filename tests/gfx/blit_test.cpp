@@ -59,11 +59,12 @@ TEST(BitBlt, RasterOperationsAndConversions) {
         {"or white mask", kM, kC, kWhite, a, SRCPAINT, plain, kWhite},
     };
     for (const OpCase& c : cases) {
-        Bitmap src(3, 2, c.srcFormat, c.src), dst(3, 2, c.dstFormat, c.dst);
-        gfx::Rect r = gfx::bitBlt(dst, 0, 0, 3, 2, src, 0, 0, c.rop, c.colors);
-        EXPECT_EQ(r, (gfx::Rect{0, 0, 3, 2})) << c.name;
+        // 19 wide: whole groups of eight words and a remainder.
+        Bitmap src(19, 2, c.srcFormat, c.src), dst(19, 2, c.dstFormat, c.dst);
+        gfx::Rect r = gfx::bitBlt(dst, 0, 0, 19, 2, src, 0, 0, c.rop, c.colors);
+        EXPECT_EQ(r, (gfx::Rect{0, 0, 19, 2})) << c.name;
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.at(x, y), c.expected) << c.name << " at " << x << "," << y;
+            for (int x = 0; x < 19; ++x) EXPECT_EQ(dst.at(x, y), c.expected) << c.name << " at " << x << "," << y;
     }
 }
 

@@ -32,36 +32,61 @@ bool opFor(std::uint32_t rop, Op& op) {
 
 constexpr Color kMask = 0x00FFFFFFu;
 
-// Conversions of one source word into the destination's format.
+// Eight words at a time through the compiler's vector extension, so the loops are
+// vectorised whatever the optimisation level; the last few words go one by one.
+// (All of this is internal and inlined, so the vector calling convention is moot.)
+#pragma GCC diagnostic ignored "-Wpsabi"
+using V = std::uint32_t __attribute__((vector_size(32)));
+[[gnu::always_inline]] inline V load(const Color* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+[[gnu::always_inline]] inline void store(Color* p, const V& v) { std::memcpy(p, &v, sizeof v); }
+
+// Conversions of source words into the destination's format, one word or eight.
 struct Same {
-    Color operator()(Color s) const { return s; }
+    [[gnu::always_inline]] Color operator()(Color s) const { return s; }
+    [[gnu::always_inline]] V operator()(const V& s) const { return s; }
 };
 struct ColorToMono {  // the source DC's background colour (as stored) -> white
     Color mask, key;
-    Color operator()(Color s) const { return (s & mask) == key ? kMask : 0u; }
+    [[gnu::always_inline]] Color operator()(Color s) const { return (s & mask) == key ? kMask : 0u; }
+    [[gnu::always_inline]] V operator()(const V& s) const { return reinterpret_cast<V>((s & mask) == key) & kMask; }
 };
 struct MonoToColor {  // white -> destination background, black -> destination text
     Color bk, text;
-    Color operator()(Color s) const { return s ? bk : text; }
+    [[gnu::always_inline]] Color operator()(Color s) const { return s ? bk : text; }
+    [[gnu::always_inline]] V operator()(const V& s) const {
+        const V on = reinterpret_cast<V>(s != 0u);
+        return (on & bk) | (~on & text);
+    }
 };
 
 template <class Conv>
-inline void runRow(Op op, Color* __restrict d, const Color* __restrict s, int n, Conv conv) {
+[[gnu::always_inline]] inline void runRow(Op op, Color* __restrict d, const Color* __restrict s, int n, Conv conv) {
+    int i = 0;
+    const int vn = n - n % 8;
     switch (op) {
         case Op::Copy:
-            for (int i = 0; i < n; ++i) d[i] = conv(s[i]);
+            for (; i < vn; i += 8) store(d + i, conv(load(s + i)));
+            for (; i < n; ++i) d[i] = conv(s[i]);
             break;
         case Op::NotCopy:
-            for (int i = 0; i < n; ++i) d[i] = ~conv(s[i]) & kMask;
+            for (; i < vn; i += 8) store(d + i, ~conv(load(s + i)) & kMask);
+            for (; i < n; ++i) d[i] = ~conv(s[i]) & kMask;
             break;
         case Op::And:
-            for (int i = 0; i < n; ++i) d[i] &= conv(s[i]);
+            for (; i < vn; i += 8) store(d + i, load(d + i) & conv(load(s + i)));
+            for (; i < n; ++i) d[i] &= conv(s[i]);
             break;
         case Op::Paint:
-            for (int i = 0; i < n; ++i) d[i] |= conv(s[i]);
+            for (; i < vn; i += 8) store(d + i, load(d + i) | conv(load(s + i)));
+            for (; i < n; ++i) d[i] |= conv(s[i]);
             break;
         case Op::Invert:
-            for (int i = 0; i < n; ++i) d[i] ^= conv(s[i]);
+            for (; i < vn; i += 8) store(d + i, load(d + i) ^ conv(load(s + i)));
+            for (; i < n; ++i) d[i] ^= conv(s[i]);
             break;
         case Op::Black:
         case Op::White:
