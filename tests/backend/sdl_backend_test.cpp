@@ -1,12 +1,14 @@
 // The real window, under Xvfb in the test run.
 #include "platform/backend/sdl/sdl_backend.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -149,6 +151,86 @@ TEST_F(Sdl2BackendTest, AudioDeviceCallsTheRenderer) {
     b.waitUntil(b.clock().now() + 100);
     std::lock_guard lock(r.m);
     EXPECT_EQ(r.frames, seen);
+}
+
+TEST_F(Sdl2BackendTest, SdlEventsBecomeInputEvents) {
+    Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
+    const int k = b.scale();
+    if (k < 1) GTEST_SKIP() << "the display is too small for a whole factor";
+    waitPastInput(b, b.clock().now() + 50);  // the window's own first events
+    InputEvent ev;
+
+    using K = InputEvent::Kind;
+    auto motion = [k](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x * k + k / 2;  // inside the emulated pixel (x, y)
+        e.motion.y = y * k + k / 2;
+        return e;
+    };
+    auto button = [k](Uint32 type, Uint8 which, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.x = x * k;
+        e.button.y = y * k;
+        return e;
+    };
+    auto key = [](Uint32 type, SDL_Keycode sym, SDL_Scancode scan) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = scan;
+        return e;
+    };
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "\xc5\xa1");
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+
+    struct Case {
+        SDL_Event in;
+        InputEvent::Kind kind;
+        int x = 0, y = 0, button = 0, key = 0;
+        std::string text;
+    };
+    const Case cases[] = {
+        {motion(10, 20), K::MouseMove, 10, 20},
+        {motion(639, 479), K::MouseMove, 639, 479},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 6), K::MouseDown, 5, 6, 1},
+        {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 6), K::MouseUp, 5, 6, 1},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 7, 8), K::MouseDown, 7, 8, 2},
+        {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 7, 8), K::MouseUp, 7, 8, 4},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 7, 8), K::None},  // no classic button: dropped
+        {key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN), K::KeyDown, 0, 0, 0, 13},
+        {key(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), K::KeyUp, 0, 0, 0, 27},
+        {text, K::Text, 0, 0, 0, 0, "\xc5\xa1"},
+        {focus, K::FocusLost},
+        {quit, K::Quit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.in.type));
+        SDL_Event e = c.in;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        bool got = b.pollInput(ev);
+        // Whatever the window system adds meanwhile (enter, expose) is skipped.
+        while (got && c.kind != K::None && ev.kind != c.kind) got = b.pollInput(ev);
+        if (c.kind == K::None) {
+            EXPECT_TRUE(!got || ev.kind != K::MouseDown);
+            continue;
+        }
+        ASSERT_TRUE(got);
+        EXPECT_EQ(ev.x, c.x);
+        EXPECT_EQ(ev.y, c.y);
+        EXPECT_EQ(ev.button, c.button);
+        EXPECT_EQ(ev.key, c.key);
+        EXPECT_EQ(ev.text, c.text);
+    }
+    EXPECT_EQ(b.pointer(), (gfx::Point{7, 8}));
 }
 
 TEST(MakeBackend, HeadlessOptionGivesTheHeadlessBackend) {
