@@ -20,7 +20,7 @@ protected:
     static void TearDownTestSuite() { setFontEngine(nullptr); }
 };
 
-FontSpec spec(double pt, bool bold, bool underline = false) {
+FontSpec fontOf(double pt, bool bold, bool underline = false) {
     FontSpec f;
     f.sizePt = pt;
     f.bold = bold;
@@ -38,7 +38,7 @@ const char* const kTexts[] = {
 
 TEST(FontSpec, PointSizesAreWholePixelsAt96Dpi) {
     const std::pair<double, int> sizes[] = {{8.25, 11}, {9.75, 13}, {12, 16}, {13.5, 18}};
-    for (auto [pt, px] : sizes) EXPECT_EQ(spec(pt, false).pixelSize(), px) << pt;
+    for (auto [pt, px] : sizes) EXPECT_EQ(fontOf(pt, false).pixelSize(), px) << pt;
 }
 
 TEST_F(TtfText, DrawnWidthIsMeasuredWidthAndNothingIsBlended) {
@@ -46,7 +46,7 @@ TEST_F(TtfText, DrawnWidthIsMeasuredWidthAndNothingIsBlended) {
     for (double pt : {8.25, 9.75, 12.0, 13.5})
         for (bool bold : {false, true})
             for (const char* text : kTexts) {
-                const FontSpec f = spec(pt, bold);
+                const FontSpec f = fontOf(pt, bold);
                 const int w = fontEngine().textWidth(f, text), h = fontEngine().lineHeight(f);
                 ASSERT_GT(w, 0);
                 Bitmap b(w + 20, h + 10, Bitmap::Format::Color, back);
@@ -76,7 +76,7 @@ TEST_F(TtfText, WidthsAddUpSoPrefixesLocateWords) {
     // Hit tests and answer boxes place words at TextWidth(prefix).
     for (double pt : {9.75, 12.0})
         for (const char* text : kTexts) {
-            const FontSpec f = spec(pt, pt < 10);
+            const FontSpec f = fontOf(pt, pt < 10);
             const std::string s = text;
             for (std::size_t cut = 0; cut <= s.size(); ++cut) {
                 if (cut < s.size() && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) continue;
@@ -96,7 +96,7 @@ TEST_F(TtfText, WidthsAddUpSoPrefixesLocateWords) {
 
 TEST_F(TtfText, CyrillicAndCzechHaveRealGlyphs) {
     // Each letter must differ from the font's missing-glyph box.
-    const FontSpec f = spec(12, false);
+    const FontSpec f = fontOf(12, false);
     auto picture = [&](const std::string& s) {
         Bitmap b(40, 30);
         drawText(b, 2, 2, f, s, kWhite);
@@ -109,7 +109,7 @@ TEST_F(TtfText, CyrillicAndCzechHaveRealGlyphs) {
 }
 
 TEST_F(TtfText, UnderlineAndClip) {
-    const FontSpec plain = spec(12, false), under = spec(12, false, true);
+    const FontSpec plain = fontOf(12, false), under = fontOf(12, false, true);
     const std::string s = "Correct answer: ";
     const int w = fontEngine().textWidth(under, s);
     EXPECT_EQ(w, fontEngine().textWidth(plain, s));
@@ -140,7 +140,7 @@ TEST_F(TtfText, UnderlineAndClip) {
 
 TEST(BlockFont, MultiLineMeasures) {
     setFontEngine(nullptr);
-    const FontSpec f = spec(12, false);
+    const FontSpec f = fontOf(12, false);
     const int lh = fontEngine().lineHeight(f), one = fontEngine().textWidth(f, "x");
     EXPECT_EQ(textHeight(f, ""), lh);
     EXPECT_EQ(textHeight(f, "ab\r\ncd\ne"), 3 * lh);
