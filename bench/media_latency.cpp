@@ -50,7 +50,7 @@ void BM_PlayToFirstSample(benchmark::State& state) {
     dev.open(media::DeviceKind::WaveAudio, file.string(), media::NotifyFlag::Unset);
     const double bufferMs = 1000.0 * backend->audio().bufferFrames() / backend->audio().sampleRate();
     double worst = 0, sum = 0;
-    int n = 0;
+    int n = 0, phase = 0;
     for (auto _ : state) {
         std::int64_t t0 = steadyNs();
         dev.play(0, std::nullopt, media::NotifyFlag::False);
@@ -62,8 +62,10 @@ void BM_PlayToFirstSample(benchmark::State& state) {
         worst = std::max(worst, ms);
         sum += ms;
         ++n;
-        // Let the callback land at a different phase next time.
-        std::this_thread::sleep_for(std::chrono::microseconds(3100));
+        // Start the next play at another point of the callback's period: each wait
+        // above ended just after a callback, so step through the whole buffer.
+        phase = (phase + 7919) % static_cast<int>(bufferMs * 1000);
+        std::this_thread::sleep_for(std::chrono::microseconds(phase));
     }
     dev.close(media::NotifyFlag::Unset);
     std::filesystem::remove(file);

@@ -51,16 +51,21 @@ struct MemoryDc {
 
 class DeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        media::MediaLibrary::global().clear();
-        writeFile(dir.path() / "stars.wav", toneWav(700));
-        writeFile(dir.path() / "welcome.wav", toneWav(1500, 44100, 2));
-        writeFile(dir.path() / "letter.wav", toneWav(1000, 11025));
-        writeFile(dir.path() / "plot.avi", numberedAvi(12, 24, 16));
-        writeFile(dir.path() / "doctor.avi", numberedAvi(22, 25, 30));
-        writeFile(dir.path() / "rabbit.avi", numberedAvi(10, 46, 9));
-        start = loop.now();
+    // The media every test plays, made once.
+    static void SetUpTestSuite() {
+        dir_ = new TempDir;
+        writeFile(dir_->path() / "stars.wav", toneWav(700));
+        writeFile(dir_->path() / "welcome.wav", toneWav(1500, 44100, 2));
+        writeFile(dir_->path() / "letter.wav", toneWav(1000, 11025));
+        writeFile(dir_->path() / "plot.avi", numberedAvi(12, 24, 16));
+        writeFile(dir_->path() / "doctor.avi", numberedAvi(22, 25, 30));
+        writeFile(dir_->path() / "rabbit.avi", numberedAvi(10, 46, 9));
     }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void SetUp() override { start = loop.now(); }
 
     std::unique_ptr<media::MciDevice> device(const std::string& name) {
         media::MciDevice::Events ev;
@@ -150,7 +155,8 @@ protected:
         }
     }
 
-    TempDir dir;
+    static inline TempDir* dir_ = nullptr;
+    const TempDir& dir = *dir_;
     platform::HeadlessBackend backend;
     platform::EventLoop loop{backend};
     platform::Lifetime lifetime;
