@@ -1,0 +1,121 @@
+// The intro on the sample content: clicks before the welcome do nothing, a click
+// during it hands over to the player list once; the rabbit's last frame stays on
+// the picture while the mouth moves every 75 ms.
+#include <set>
+
+#include "../../tools/mkdata/frame_stamp.h"
+#include "players/scenar.h"
+
+namespace zoo_test {
+namespace {
+
+using IntroTest = Scenario;
+
+TEST_F(IntroTest, ClicksBeforeTheWelcomeDoNothingAndAClickDuringItHandsOverOnce) {
+    start();
+    zoo::frm_backgrnd& bg = backgrnd();
+
+    // Before the stars, during the stars and the reveal, after the reveal.
+    const struct {
+        platform::TimeMs at;  // since the intro started
+        int x, y;
+    } early[] = {{500, 300, 300}, {1350, 310, 300}, {2150, 320, 300}};
+    const platform::TimeMs t0 = d_->now();
+    for (const auto& c : early) {
+        d_->advance(t0 + c.at - d_->now());
+        d_->click(c.x, c.y);
+        EXPECT_FALSE(d_->isLoaded("frm_jmena")) << "a click at " << c.at << " ms";
+    }
+    // During the video, beside the rabbit's box.
+    ASSERT_TRUE(wait_for([&] { return bg.video_zajice.Visible(); }, 10000));
+    d_->advance(300);
+    d_->click(400, 300);
+    EXPECT_FALSE(d_->isLoaded("frm_jmena"));
+    EXPECT_TRUE(bg.video_zajice.Visible());
+
+    ASSERT_TRUE(wait_for([&] { return welcome_started(); }, 20000));
+    // Every completion that arrives after the hand-over must leave the toolbar
+    // picture and the player list as they were.
+    int late = 0, changed = 0;
+    auto handler = bg.MMControl1.onDone;
+    bg.MMControl1.onDone = [&, handler](int code) {
+        const bool after = !bg.Enabled();
+        const ui::Picture before = bg.intro_pic.getPicture();
+        ui::Form* shown = d_->screens().find("frm_jmena");
+        handler(code);
+        if (!after) return;
+        ++late;
+        if (!bg.intro_pic.getPicture().sameAs(before) || d_->screens().find("frm_jmena") != shown) ++changed;
+    };
+    d_->advance(500);
+    d_->click(330, 300);
+    ASSERT_TRUE(d_->isLoaded("frm_jmena"));
+    ui::Form* list = &d_->screen("frm_jmena");
+    EXPECT_TRUE(list->Visible());
+    EXPECT_EQ(d_->activeForm(), list);
+    EXPECT_FALSE(bg.Enabled());
+    EXPECT_FALSE(bg.timer_huby.Enabled());
+    EXPECT_NE(bg.MMControl1.Mode(), platform::media::kModePlaying);
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::kPointerDefault);
+    EXPECT_EQ(bg.intro_pic.getPicture().Width(), picture("INTRO", "TOOLBAR").width());
+
+    d_->advance(3000);
+    EXPECT_GE(late, 1) << "the cut welcome reports its end";
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(d_->screens().find("frm_jmena"), list);
+}
+
+TEST_F(IntroTest, RabbitStaysAndMouthShowsCellsOneToThreeEvery75Ms) {
+    start();
+    zoo::frm_backgrnd& bg = backgrnd();
+    ASSERT_TRUE(wait_for([&] { return bg.timer_huby.Enabled(); }, 20000));
+    ASSERT_TRUE(welcome_started());
+    ui::PictureBox& pic = bg.intro_pic;
+
+    auto rabbit_frame = [&] { return mkdata::readFrameStamp(grab(pic, 11, 144, 120, 244)); };
+    EXPECT_EQ(rabbit_frame(), 15);
+
+    const gfx::Bitmap strip = picture("INTRO", "HUBA");
+    auto cell_shown = [&]() -> int {
+        for (int k = 0; k < 4; ++k)
+            if (shows(pic, 64, 312, 23, 21, strip, 23 * k, 0)) return k;
+        return -1;
+    };
+    const gfx::Rect mouth{64, 312, 23, 21};
+    auto blacken = [&] {
+        d_->call([&] {
+            pic.surface().fillRect(mouth, gfx::kBlack);
+            pic.surfaceChanged(mouth);
+        });
+    };
+    auto black = [&] { return shows(pic, 64, 312, 23, 21, gfx::Bitmap(23, 21, gfx::Bitmap::Format::Color, 0)); };
+
+    // Blacked out, the mouth shows whatever each tick draws, and only then.
+    const platform::TimeMs t0 = d_->now();
+    blacken();
+    std::set<int> seen;
+    for (int tick = 1; tick <= 24; ++tick) {
+        d_->advance(t0 + 75 * tick - 1 - d_->now());
+        EXPECT_TRUE(black()) << "drawn before tick " << tick;
+        d_->advance(1);
+        const int cell = cell_shown();
+        EXPECT_GE(cell, 1) << "tick " << tick;
+        seen.insert(cell);
+        blacken();
+    }
+    EXPECT_EQ(seen.count(0), 0u);
+    EXPECT_GE(seen.size(), 2u);
+    EXPECT_EQ(rabbit_frame(), 15);
+
+    // The welcome's own end hands over.
+    ASSERT_TRUE(wait_for([&] { return d_->isLoaded("frm_jmena"); }, 60000, 20));
+    EXPECT_FALSE(bg.timer_huby.Enabled());
+    EXPECT_FALSE(bg.Enabled());
+    EXPECT_TRUE(bg.zdroj_drzky.getPicture().empty());
+    const gfx::Bitmap toolbar = picture("INTRO", "TOOLBAR");
+    EXPECT_EQ(bg.intro_pic.Width(), toolbar.width());
+    EXPECT_EQ(bg.intro_pic.Height(), toolbar.height());
+}
+
+}  // namespace
+}  // namespace zoo_test
