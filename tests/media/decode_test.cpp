@@ -90,6 +90,20 @@ TEST(VideoDecode, BadFilesFailCleanly) {
             EXPECT_NE(std::string(e.what()).find("/data/My Zoo/BAD.16M"), std::string::npos) << e.what();
         }
     }
+    // Damaged bytes anywhere: an error or frames of the file's size, never a crash.
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 60; ++round) {
+        auto damaged = avi;
+        for (int k = 0; k < 8; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            damaged[(seed >> 8) % damaged.size()] ^= static_cast<std::uint8_t>(seed >> 24 | 1);
+        }
+        try {
+            media::VideoClip c = media::decodeAvi(damaged, "damaged");
+            for (const auto& f : c.frames) EXPECT_EQ(f.width() * f.height(), c.width * c.height);
+        } catch (const RuntimeError&) {
+        }
+    }
     for (std::size_t cut = avi.size() / 2; cut < avi.size(); cut += avi.size() / 7) {
         std::vector<std::uint8_t> part(avi.begin(), avi.begin() + static_cast<std::ptrdiff_t>(cut));
         try {

@@ -208,19 +208,23 @@ VideoClip decodeAvi(std::span<const std::uint8_t> bytes, const std::string& name
     bool stamped = tb.num > 0 && tb.den > 0;
     for (std::size_t i = 0; stamped && i < out.size(); ++i)
         if (out[i].ts == AV_NOPTS_VALUE || (i > 0 && out[i].ts <= out[i - 1].ts)) stamped = false;
+    std::int64_t start = 0, slots = 0;
+    auto slot = [&](std::int64_t ts) {
+        return static_cast<std::int64_t>(std::llround(double(ts - start) * av_q2d(tb) * clip.fps));
+    };
+    if (stamped) {
+        start = std::min(out.front().ts, firstPacketTs == AV_NOPTS_VALUE ? out.front().ts : firstPacketTs);
+        slots = slot(out.back().ts) + 1;
+        if (lastPacketTs != AV_NOPTS_VALUE) slots = std::max(slots, slot(lastPacketTs) + 1);
+        // Stamps that would spread the frames far apart are not believed.
+        if (slots > static_cast<std::int64_t>(out.size()) * 4 + 16 ||
+            static_cast<std::size_t>(slots) * std::size_t(clip.width) * std::size_t(clip.height) * 4 > kMaxVideoBytes)
+            stamped = false;
+    }
     if (!stamped) {
         for (auto& f : out) clip.frames.push_back(std::move(f.px));
         return clip;
     }
-    const std::int64_t start = std::min(out.front().ts, firstPacketTs == AV_NOPTS_VALUE ? out.front().ts : firstPacketTs);
-    auto slot = [&](std::int64_t ts) {
-        return static_cast<std::int64_t>(std::llround(double(ts - start) * av_q2d(tb) * clip.fps));
-    };
-    std::int64_t slots = slot(out.back().ts) + 1;
-    if (lastPacketTs != AV_NOPTS_VALUE) slots = std::max(slots, slot(lastPacketTs) + 1);
-    if (slots > static_cast<std::int64_t>(out.size()) * 4 + 16 ||
-        static_cast<std::size_t>(slots) * std::size_t(clip.width) * std::size_t(clip.height) * 4 > kMaxVideoBytes)
-        fail(name, "frame time stamps out of range");
     clip.frames.reserve(static_cast<std::size_t>(slots));
     for (auto& f : out) {
         std::int64_t k = slot(f.ts);
