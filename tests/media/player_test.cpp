@@ -60,6 +60,7 @@ protected:
     platform::HeadlessBackend backend;
     ui::Application app{backend};
     frm_test* form = nullptr;
+    platform::TimeMs t0 = 0;
 };
 
 // The intro's video: a file name with blanks, mapped onto the disk; frame 15 shown
@@ -188,6 +189,39 @@ TEST_F(PlayerTest, FailuresReturnNormally) {
     EXPECT_NE(m.Error(), 0);
     app.loop().doEvents();
     EXPECT_EQ(form->dones, std::vector<std::string>{"MMControl1:8"});
+}
+
+// The three-letter game: each letter through the shared player, then a wait while
+// it reports 526. A second sequence started during a wait replaces the letter; the
+// first wait then waits through the second sequence and goes on after it.
+TEST_F(PlayerTest, NestedWaitsOnPlayingMode) {
+    auto& m = form->MMControl1;
+    auto& loop = app.loop();
+    std::vector<std::string> heard;
+    auto pust_zvuk = [&](const std::string& f) {
+        m.setCommand("Close");
+        m.setDeviceType("WaveAudio");
+        m.setFileName(f);
+        m.setNotify(true);
+        m.setCommand("Open");
+        m.setNotify(true);
+        m.setCommand("Play");
+    };
+    auto sequence = [&](const std::string& tag, const std::vector<std::string>& files) {
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            pust_zvuk(files[k]);
+            heard.push_back(tag + std::to_string(k) + "@" + std::to_string(loop.now() - t0));
+            loop.waitUntil(platform::kForever, [&] { return m.Mode() != media::kModePlaying; });
+        }
+    };
+    const std::string wav = root() + "\\INTRO\\INTRO.WAV", missing = root() + "\\hry\\abc\\99.WAV";
+    t0 = loop.now();
+    platform::Lifetime owner;
+    loop.schedule(owner, t0 + 500, [&] { sequence("B", {wav, missing, wav}); });
+    sequence("A", {wav, wav});
+    // A missing letter does not play, and its wait ends at once.
+    EXPECT_EQ(heard, (std::vector<std::string>{"A0@0", "B0@500", "B1@2000", "B2@2000", "A1@3500"}));
+    EXPECT_EQ(loop.now() - t0, 5000);
 }
 
 gfx::Bitmap strip(int w, int h) {
