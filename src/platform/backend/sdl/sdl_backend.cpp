@@ -210,6 +210,7 @@ struct Sdl2Backend::Impl {
         // again (and leak-checking runs could no longer name the libraries' own leaks).
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw BackendError("cannot open a window (" + sdlError() + "); run with --headless to play without one");
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nothing left over from an earlier window
 
         SDL_Rect usable{0, 0, screen.width, screen.height};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
@@ -220,6 +221,11 @@ struct Sdl2Backend::Impl {
         int w = screen.width, h = screen.height;
         if (fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_DisplayMode m;
+            if (SDL_GetDesktopDisplayMode(0, &m) == 0) {
+                w = m.w;
+                h = m.h;
+            }
         } else {
             // Leave room for a title bar, whose height is unknown before the window exists.
             int availH = usable.h - 32;
@@ -284,6 +290,7 @@ struct Sdl2Backend::Impl {
         texture = nullptr;
         renderer = nullptr;
         window = nullptr;
+        if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
     void installSignals() {
@@ -351,6 +358,9 @@ struct Sdl2Backend::Impl {
             outW = winW;
             outH = winH;
         }
+        // The GL renderer can miss a resize that happens while the window is mapped
+        // (going full screen); the viewport is then the old size.
+        SDL_RenderSetViewport(renderer, nullptr);
         dst = sdl::fitRect(outW, outH, screen.width, screen.height);
         int k = screen.width > 0 ? dst.w / screen.width : 0;
         wholeFactor = k >= 1 && dst.w == screen.width * k && dst.h == screen.height * k ? k : 0;
