@@ -215,7 +215,12 @@ void animacni_skript::prikaz(std::string_view klic, const std::string& radek) {
             zvuk.setNotify(true);
             zvuk.setCommand("Play");
         }
-        f_.overlay.setVisible(true);
+        if (!f_.overlay.Visible()) {
+            // Shown now from its image, which holds this frame: the next line's frame may
+            // follow before the loop turns, and must not be painted over by this repaint.
+            f_.overlay.setVisible(true);
+            f_.overlay.paintPending();
+        }
     } else if (klic == "NEW_BG:") {
         const int snimek = cele(pole(":", 1), radek, "frame");
         auto& z = f_.zdroj_animace(0);
