@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fixtures.h"
+#include "platform/media/media_library.h"
 #include "platform/media/video.h"
 #include "platform/media/wav.h"
 #include "platform/runtime/runtime_error.h"
@@ -171,6 +172,36 @@ TEST(WavDecode, MalformedFilesFailNamingTheFile) {
     // A data chunk cut short keeps the samples present.
     std::vector<std::uint8_t> cut(good.begin(), good.begin() + 44 + 2 * 1000);
     EXPECT_EQ(media::decodeWav(cut, "cut").sourceFrames, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// Reopening a file reuses its decoded media; a file rewritten in place with the
+// same size and time (the hospital's "ZVUK.WAV") is decoded afresh.
+TEST(MediaLibrary, KeyedByContent) {
+    TempDir dir;
+    auto& lib = media::MediaLibrary::global();
+    const auto wav = dir.path() / "ZVUK.WAV", avi = dir.path() / "3.16M";
+    writeFile(wav, toneWav(300, 22050));
+    writeFile(avi, numberedAvi(8, 8, 4));
+    auto s1 = lib.sound(wav, "ZVUK.WAV");
+    auto v1 = lib.video(avi, "3.16M");
+    EXPECT_EQ(lib.sound(wav, "ZVUK.WAV"), s1);
+    EXPECT_EQ(lib.video(avi, "3.16M"), v1);
+
+    auto when = std::filesystem::last_write_time(wav);
+    auto other = toneWav(300, 22050);
+    other[24] = 0x11;  // the same samples at 11025 Hz: same size, other content
+    other[25] = 0x2B;
+    writeFile(wav, other);
+    std::filesystem::last_write_time(wav, when);
+    auto s2 = lib.sound(wav, "ZVUK.WAV");
+    EXPECT_NE(s2, s1);
+    EXPECT_EQ(s2->sourceRate, 11025);
+    EXPECT_EQ(s2->lengthMs(), 600);
+    EXPECT_THROW(lib.sound(dir.path() / "nope.wav", "nope.wav"), RuntimeError);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/runtime_error.h"
@@ -33,26 +35,24 @@ std::shared_ptr<const T> MediaLibrary::get(const std::filesystem::path& file, co
     auto size = std::filesystem::file_size(file, ec);
     if (ec) throw RuntimeError(err::FileNotFound, name + ": file not found");
     if (size > (std::uintmax_t(1) << 30)) throw RuntimeError(err::DeviceIO, name + ": file too large");
-    auto mtime = std::filesystem::last_write_time(file, ec);
-    const std::string key = std::string(1, kind) + file.string();
+    auto bytes = readAll(file, name, size);
+    // Two independent hashes of the content (and its size) name the entry.
+    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::uint64_t fnv = 1469598103934665603ull;
+    for (unsigned char c : view) fnv = (fnv ^ c) * 1099511628211ull;
+    const Key key{kind, bytes.size(), std::hash<std::string_view>{}(view), fnv};
     {
         std::lock_guard lock(mutex_);
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->key != key) continue;
-            if (it->size == size && it->mtime == mtime) {
-                entries_.splice(entries_.begin(), entries_, it);
-                return std::get<std::shared_ptr<const T>>(it->media);
-            }
-            bytes_ -= it->bytes;
-            entries_.erase(it);
-            break;
+            if (!(it->key == key)) continue;
+            entries_.splice(entries_.begin(), entries_, it);
+            return std::get<std::shared_ptr<const T>>(it->media);
         }
     }
     // Decoded outside the lock; two threads racing on one file both decode it.
-    auto bytes = readAll(file, name, size);
     auto media = std::make_shared<const T>(decode(bytes, name));
     std::lock_guard lock(mutex_);
-    Entry e{key, size, mtime, media, media->bytes()};
+    Entry e{key, media, media->bytes()};
     bytes_ += e.bytes;
     entries_.push_front(std::move(e));
     trim();

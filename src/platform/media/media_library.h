@@ -1,8 +1,10 @@
 #pragma once
 // Decoded media kept between opens: the map closes and reopens a spot's video on
-// every hover, so each file is read and decoded once and shared while unchanged
-// on disk (same size and modification time). Least recently used entries go
-// first once the budget is exceeded; media in use stay alive with their devices.
+// every hover, so a file is decoded once. Every open still reads the file and the
+// cache is keyed by what it holds, not by its name or time: the hospital copies
+// each scene's sound to the same "ZVUK.WAV", possibly with the same size and time.
+// Least recently used entries go first once the budget is exceeded; media in use
+// stay alive with their devices.
 #include <cstddef>
 #include <filesystem>
 #include <list>
@@ -31,10 +33,14 @@ public:
     static MediaLibrary& global();
 
 private:
+    struct Key {
+        char kind;
+        std::size_t size;
+        std::uint64_t h1, h2;
+        bool operator==(const Key&) const = default;
+    };
     struct Entry {
-        std::string key;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type mtime;
+        Key key;
         std::variant<std::shared_ptr<const Sound>, std::shared_ptr<const VideoClip>> media;
         std::size_t bytes = 0;
     };
