@@ -29,47 +29,51 @@ protected:
 };
 
 TEST_F(Sdl2BackendTest, PresentedFrameIsWhatTheWindowShows) {
-    Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
-    EXPECT_FALSE(b.isHeadless());
-    EXPECT_FALSE(b.clock().isVirtual());
+    for (bool fullscreen : {false, true}) {
+        SCOPED_TRACE(fullscreen ? "full screen" : "window");
+        Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15}, fullscreen);
+        EXPECT_FALSE(b.isHeadless());
+        EXPECT_FALSE(b.clock().isVirtual());
 
-    // Quadrants in colours that tell red from blue, and one lone pixel.
-    gfx::Bitmap frame(640, 480);
-    frame.fillRect({0, 0, 320, 240}, gfx::rgb(255, 0, 0));
-    frame.fillRect({320, 0, 320, 240}, gfx::rgb(0, 255, 0));
-    frame.fillRect({0, 240, 320, 240}, gfx::rgb(0, 0, 255));
-    frame.fillRect({320, 240, 320, 240}, gfx::rgb(12, 34, 56));
-    frame.setPixel(100, 100, gfx::kWhite);
-    b.present(frame);
-    // A second frame right after the first may wait for the next refresh; it must still win.
-    frame.setPixel(101, 100, gfx::rgb(1, 2, 3));
-    b.present(frame);
-    b.waitUntil(b.clock().now() + 40);
+        // Quadrants in colours that tell red from blue, and one lone pixel.
+        gfx::Bitmap frame(640, 480);
+        frame.fillRect({0, 0, 320, 240}, gfx::rgb(255, 0, 0));
+        frame.fillRect({320, 0, 320, 240}, gfx::rgb(0, 255, 0));
+        frame.fillRect({0, 240, 320, 240}, gfx::rgb(0, 0, 255));
+        frame.fillRect({320, 240, 320, 240}, gfx::rgb(12, 34, 56));
+        frame.setPixel(100, 100, gfx::kWhite);
+        b.present(frame);
+        // A second frame right after the first may wait for the next refresh; it must still win.
+        frame.setPixel(101, 100, gfx::rgb(1, 2, 3));
+        b.present(frame);
+        b.waitUntil(b.clock().now() + 40);
 
-    gfx::Bitmap shown = b.readBack();
-    ASSERT_EQ(shown.width(), 640);
-    ASSERT_EQ(shown.height(), 480);
-    struct Probe {
-        int x, y;
-    };
-    for (Probe p : {Probe{0, 0}, Probe{319, 239}, Probe{320, 0}, Probe{639, 239}, Probe{0, 240},
-                    Probe{319, 479}, Probe{400, 300}, Probe{639, 479}})
-        EXPECT_EQ(shown.at(p.x, p.y), frame.at(p.x, p.y)) << p.x << "," << p.y;
-    if (b.scale() >= 1) {  // whole factors keep single pixels exact
-        EXPECT_EQ(shown.at(100, 100), gfx::kWhite);
-        EXPECT_EQ(shown.at(101, 100), gfx::rgb(1, 2, 3));
-        EXPECT_EQ(shown.at(99, 100), gfx::rgb(255, 0, 0));
+        gfx::Bitmap shown = b.readBack();
+        ASSERT_EQ(shown.width(), 640);
+        ASSERT_EQ(shown.height(), 480);
+        struct Probe {
+            int x, y;
+        };
+        for (Probe p : {Probe{0, 0}, Probe{319, 239}, Probe{320, 0}, Probe{639, 239}, Probe{0, 240},
+                        Probe{319, 479}, Probe{400, 300}, Probe{639, 479}})
+            EXPECT_EQ(shown.at(p.x, p.y), frame.at(p.x, p.y)) << p.x << "," << p.y;
+        if (b.scale() >= 1) {  // whole factors keep single pixels exact
+            EXPECT_EQ(shown.at(100, 100), gfx::kWhite);
+            EXPECT_EQ(shown.at(101, 100), gfx::rgb(1, 2, 3));
+            EXPECT_EQ(shown.at(99, 100), gfx::rgb(255, 0, 0));
+        }
+
+        // Cursors made, hidden and shown again; a beep on the sound device.
+        CursorImage glove{gfx::Bitmap(32, 32, gfx::Bitmap::Format::Color, gfx::rgb(200, 150, 100)),
+                          gfx::Bitmap(32, 32, gfx::Bitmap::Format::Mono, gfx::kBlack), 15, 10};
+        glove.mask.fillRect({0, 0, 32, 8}, gfx::kWhite);
+        b.setCursor(&glove, true);
+        b.setCursor(&glove, false);
+        b.setCursor(nullptr, true);
+        b.beep();
     }
-
-    // Cursors in both forms, hidden and shown again.
-    CursorImage glove{gfx::Bitmap(32, 32, gfx::Bitmap::Format::Color, gfx::rgb(200, 150, 100)),
-                      gfx::Bitmap(32, 32, gfx::Bitmap::Format::Mono, gfx::kBlack), 15, 10};
-    glove.mask.fillRect({0, 0, 32, 8}, gfx::kWhite);
-    b.setCursor(&glove, true);
-    b.setCursor(&glove, false);
-    b.setCursor(nullptr, true);
-    b.beep();
 }
+
 
 // Waits until deadline, taking any input the window system sends meanwhile. False if a
 // wait ended early with no input: woken.
