@@ -74,7 +74,7 @@ void BM_PlayToFirstSample(benchmark::State& state) {
     state.counters["buffer_ms"] = bufferMs;
     state.counters["worst_over_buffer"] = worst / bufferMs;
 }
-BENCHMARK(BM_PlayToFirstSample)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayToFirstSample)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
