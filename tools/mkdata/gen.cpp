@@ -127,6 +127,27 @@ void addSpeechJobs(const Content& c, Jobs& j, const std::string& list) {
 }
 
 
+std::string scenePath(const std::string& name) {
+    std::string p = name;
+    for (auto& ch : p)
+        if (ch == '\\') ch = '/';
+    while (!p.empty() && p[0] == '/') p.erase(0, 1);
+    return p;
+}
+
+void addScriptSoundJobs(const Content& c, Jobs& j, const std::vector<std::string>& sounds) {
+    for (const std::string& path : sounds) {
+        const MediaItem* m = c.media(path);
+        std::string what = m ? m->what : "tone: ding";
+        j.add(path, [path, what](Out& o) {
+            if (what.rfind("speak:", 0) == 0)
+                o.speech(path, trim(what.substr(6)));
+            else
+                o.sound(path, toneFor(what.rfind("tone:", 0) == 0 ? what.substr(5) : what));
+        });
+    }
+}
+
 void addFamilyJobs(const std::string& family, const Content& c, Jobs& j) {
     if (family == "ROOT") return addRootJobs(c, j);
     if (family == "INTRO") return addIntroJobs(c, j);

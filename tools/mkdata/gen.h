@@ -78,7 +78,10 @@ void addPavilionJobs(int animalIndex, const Content& c, Jobs& j);
 
 // Speech jobs for every line of a list that lies in a family.
 void addSpeechJobs(const Content& c, Jobs& j, const std::string& list);
-// A job per sound of media.tsv in a folder: spoken or synthesised.
-void addMediaSoundJobs(const Content& c, Jobs& j, const std::string& folder);
+// A job per sound a script needs (tree paths): spoken or synthesised as media.tsv
+// says, a chime when it says nothing.
+void addScriptSoundJobs(const Content& c, Jobs& j, const std::vector<std::string>& sounds);
+// A scene script's field 1 ("\NEM1\PTAK") as a tree path without extension ("NEM1/PTAK").
+std::string scenePath(const std::string& name);
 
 }  // namespace mkdata
