@@ -25,6 +25,7 @@ struct Hrac {
     std::string jmeno;
     std::uint8_t trida = 0;      // 1..4
     std::uint8_t postavicka = 0; // 0..11
+    bool operator==(const Hrac&) const = default;
 };
 
 // The players of the text of "deti.dat", in file order, at most 24; a line that

@@ -1,0 +1,371 @@
+// The player list as a child uses it, on the sample content: creating, refusing,
+// paging, deleting and choosing players, with what lands in "deti.dat" and in the
+// results file.
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/vysledky.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/profile.h"
+#include "players/scenar.h"
+
+namespace zoo_test {
+namespace {
+
+constexpr const char* kNoSelectionToDelete = "Перед тем, как удалить игрока, выберите в списке его имя. ";
+
+class PlayerList : public Scenario {
+protected:
+    void open(const std::string& deti) {
+        write_file(hd_ / "deti.dat", deti);
+        to_player_list();
+    }
+    zoo::frm_jmena& f() { return jmena(); }
+    std::string row(int i) { return f().radek_se_jmeny(i).Caption(); }
+    std::vector<std::string> rows() {
+        std::vector<std::string> v;
+        for (int i = 0; i < 5; ++i) v.push_back(row(i));
+        return v;
+    }
+    void type_name(const std::string& s) {
+        d_->click(f().jmeno_hrace);
+        d_->type(s);
+    }
+    void clear_name() {
+        d_->click(f().jmeno_hrace);
+        while (!f().jmeno_hrace.Text().empty()) d_->key(8);
+    }
+    void press(int button) { d_->click(f().aktivni(button)); }
+    void create(const std::string& name, int figure, int cls) {
+        type_name(name);
+        d_->click(f().postavicky(figure));
+        d_->click(f().tridy_aktiv(cls - 1));
+        press(1);
+    }
+    void select(int r) { d_->click(f().radek_se_jmeny(r)); }
+    // Deletes the player of row r, answering the question.
+    void remove(int r, int answer = ui::vbYes) {
+        select(r);
+        press(0);
+        auto box = d_->messageBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text, "Вы на самом деле хотите удалить игрока?!");
+        EXPECT_EQ(box->title, "Вопрос  ");
+        EXPECT_EQ(box->icon, ui::vbQuestion);
+        EXPECT_TRUE(box->yesNo);
+        d_->answer(answer);
+    }
+    void expect_box(const std::string& text, int icon, const std::string& title) {
+        auto box = d_->messageBox();
+        ASSERT_TRUE(box) << "no message box, expected: " << text;
+        EXPECT_EQ(box->text, text);
+        EXPECT_EQ(box->icon, icon);
+        EXPECT_EQ(box->title, title);
+        EXPECT_FALSE(box->yesNo);
+        d_->answer(ui::vbOK);
+    }
+
+    std::string deti() { return read_file(hd_ / "deti.dat"); }
+    std::string results() { return read_file(hd_ / "VYSLEDKY.DAT"); }
+    std::vector<std::string> keys(const std::string& section) {
+        return platform::files::getProfileKeys(section, (hd_ / "VYSLEDKY.DAT").string());
+    }
+    void give_section(const std::string& name) {
+        const auto p = zoo::pocatecni_vysledky();
+        ASSERT_NE(platform::files::writeProfileBatch(
+                      name, {{"Leky", p.Leky}, {"CRC1", p.CRC1}, {"Vylecena", p.Vylecena}, {"CRC2", p.CRC2}},
+                      (hd_ / "VYSLEDKY.DAT").string()),
+                  0);
+    }
+    static std::string players(int from, int to) {
+        std::string s;
+        for (int i = from; i <= to; ++i) s += "\"P" + std::to_string(i) + "\",1,0\r\n";
+        return s;
+    }
+    static std::string row_of(const std::string& name, int cls) {
+        return "   " + name + ", класс " + std::to_string(cls);
+    }
+    bool arrow_enabled(int button) { return f().aktivni(button).Enabled(); }
+};
+
+TEST_F(PlayerList, WithoutAFileNoRowsThenANewPlayerIsWrittenAndReadBack) {
+    to_player_list();
+    EXPECT_EQ(rows(), std::vector<std::string>(5, ""));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(f().radek_se_jmeny(i).Enabled());
+    EXPECT_FALSE(arrow_enabled(3));
+    EXPECT_FALSE(arrow_enabled(4));
+
+    create("Ana, B", 5, 2);
+    EXPECT_FALSE(d_->messageBox());
+    EXPECT_EQ(deti(), "\"Ana, B\",2,5\r\n");
+    const auto p = zoo::pocatecni_vysledky();
+    EXPECT_EQ(keys("Ana, B"), (std::vector<std::string>{"Leky", "CRC1", "Vylecena", "CRC2"}));
+    EXPECT_EQ(platform::files::getProfileString("Ana, B", "Leky", "", (hd_ / "VYSLEDKY.DAT").string()), p.Leky);
+    EXPECT_EQ(platform::files::getProfileString("Ana, B", "CRC2", "", (hd_ / "VYSLEDKY.DAT").string()), p.CRC2);
+    EXPECT_EQ(row(0), row_of("Ana, B", 2));
+    EXPECT_EQ(f().jmeno_hrace.Text(), "");
+    EXPECT_EQ(f().zvolena_postavicka, zoo::kNevybrano);
+    EXPECT_EQ(f().zvolena_trida, zoo::kNevybrano);
+    EXPECT_FALSE(f().trida_pic.Visible());
+    // The empty photo replaced the chosen figure's.
+    EXPECT_TRUE(shows(f(), 234, 15, 40, 40, picture("JMENA", "EMPTY")));
+
+    d_->call([&] {
+        f().Unload();
+        d_->screens().get("frm_jmena").Show();
+    });
+    EXPECT_EQ(f().pocet_hracu, 1);
+    EXPECT_EQ(row(0), row_of("Ana, B", 2));
+    EXPECT_EQ(f().postavicky_hracu[1], 5);
+}
+
+TEST_F(PlayerList, RefusalsComeInTheirOrderAndChangeNothing) {
+    open("\"Tom\",1,0\r\n");
+    give_section("Tom");
+    const std::string list = deti(), res = results();
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* text;
+        int icon;
+        const char* title;
+    } refusals[] = {
+        {"empty name", [] {}, "Вы должны написать имя нового игрока", ui::vbExclamation, "Читай!"},
+        {"blanks only", [&] { type_name("   "); }, "Вы должны написать имя нового игрока", ui::vbExclamation,
+         "Читай!"},
+        {"no figure, no class",
+         [&] {
+             clear_name();
+             type_name("tom");
+         },
+         "Требуется указать внешность нового игрока", ui::vbExclamation, "Читай!"},
+        {"no class", [&] { d_->click(f().postavicky(3)); }, "Уточните степень сложности вашей игры. ",
+         ui::vbExclamation, "Notice"},
+        {"same name in another case", [&] { d_->click(f().tridy_aktiv(1)); },
+         "В списке игроков уже есть такое имя. Выберите какое-нибудь другое. ", ui::vbExclamation, "Notice"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.step);
+        r.act();
+        const int beeps = d_->beeps();
+        press(1);
+        expect_box(r.text, r.icon, r.title);
+        EXPECT_EQ(d_->beeps(), beeps + 1);
+        EXPECT_EQ(deti(), list);
+        EXPECT_EQ(results(), res);
+        EXPECT_EQ(f().pocet_hracu, 1);
+    }
+    // The choices survive a refusal; with a leading blank the name is another one.
+    clear_name();
+    type_name(" Tom");
+    press(1);
+    EXPECT_FALSE(d_->messageBox());
+    EXPECT_EQ(deti(), "\"Tom\",1,0\r\n\" Tom\",2,3\r\n");
+    EXPECT_EQ(row(1), row_of(" Tom", 2));
+}
+
+TEST_F(PlayerList, TwentyFourPlayersRefuseANewOneFirstAndADeletionDropsTheRest) {
+    open(players(1, 30));
+    EXPECT_EQ(f().pocet_hracu, 24);
+    EXPECT_EQ(row(0), row_of("P1", 1));
+    press(1);  // nothing typed, nothing chosen
+    expect_box("В списке слишком много игроков. Нет возможности добавить еще одного. Сначала необходимо "
+               "кого-нибудь удалить",
+               ui::vbInformation, "Информация ");
+    remove(0);
+    EXPECT_EQ(deti(), players(2, 24));
+}
+
+TEST_F(PlayerList, DeletingAsksAndNoKeepsEverything) {
+    open("\"Ana\",1,0\r\n");
+    give_section("Ana");
+    press(0);
+    expect_box(kNoSelectionToDelete, ui::vbExclamation, "Notice");
+
+    const std::string list = deti(), res = results();
+    remove(0, ui::vbNo);
+    EXPECT_EQ(deti(), list);
+    EXPECT_EQ(results(), res);
+    EXPECT_EQ(row(0), row_of("Ana", 1));
+
+    remove(0);
+    EXPECT_EQ(deti(), "");
+    EXPECT_TRUE(keys("Ana").empty());
+    EXPECT_EQ(rows(), std::vector<std::string>(5, ""));
+}
+
+TEST_F(PlayerList, TheSixthPlayerShowsPlayersTwoToSix) {
+    open(players(1, 5));
+    EXPECT_FALSE(arrow_enabled(4));
+    create("P6", 0, 1);
+    EXPECT_EQ(rows(), (std::vector<std::string>{row_of("P2", 1), row_of("P3", 1), row_of("P4", 1),
+                                                 row_of("P5", 1), row_of("P6", 1)}));
+    EXPECT_TRUE(arrow_enabled(3));
+    EXPECT_FALSE(arrow_enabled(4));
+    press(3);
+    EXPECT_EQ(row(0), row_of("P1", 1));
+    EXPECT_FALSE(arrow_enabled(3));
+    EXPECT_TRUE(arrow_enabled(4));
+}
+
+TEST_F(PlayerList, TenPlayersScrolledToTheEndAndDeletedFromBelow) {
+    open(players(1, 10));
+    for (int i = 0; i < 5; ++i) press(4);
+    EXPECT_EQ(row(0), row_of("P6", 1));
+    EXPECT_EQ(row(4), row_of("P10", 1));
+    EXPECT_FALSE(arrow_enabled(4));
+
+    remove(4);
+    EXPECT_EQ(row(3), row_of("P9", 1));
+    EXPECT_EQ(row(4), "");
+    EXPECT_TRUE(arrow_enabled(4));
+    for (int i = 0; i < 3; ++i) press(4);
+    EXPECT_EQ(rows(), (std::vector<std::string>{row_of("P9", 1), "", "", "", ""}));
+
+    remove(0);
+    EXPECT_EQ(rows(), std::vector<std::string>(5, ""));
+    EXPECT_TRUE(arrow_enabled(3));
+    EXPECT_TRUE(arrow_enabled(4));
+    EXPECT_EQ(deti(), players(1, 8));
+    press(3);
+    EXPECT_EQ(row(0), row_of("P8", 1));
+}
+
+TEST_F(PlayerList, ABadLineLeavesTheOtherPlayersListedAndSaved) {
+    open("\"Ana\",1,0\r\n\"Bob\",2,1\r\n\"Eva\",9,1\r\n\"Cyril\",3,2\r\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{row_of("Ana", 1), row_of("Bob", 2), row_of("Cyril", 3), "", ""}));
+    create("Dan", 4, 4);
+    EXPECT_EQ(deti(), "\"Ana\",1,0\r\n\"Bob\",2,1\r\n\"Cyril\",3,2\r\n\"Dan\",4,4\r\n");
+}
+
+TEST_F(PlayerList, AnOlderCp1251ListKeepsItsNamesAndIsSavedAsUtf8) {
+    // "Маша" in code page 1251.
+    open("\"\xCC\xE0\xF8\xE0\",2,3\r\n");
+    EXPECT_EQ(row(0), row_of("Маша", 2));
+    create("Петя", 1, 1);
+    EXPECT_EQ(deti(), "\"Маша\",2,3\r\n\"Петя\",1,1\r\n");
+}
+
+TEST_F(PlayerList, NamesDifferingInCaseShareOneSectionUntilTheLastIsDeleted) {
+    open("\"Tom\",1,0\r\n\"TOM\",2,1\r\n");
+    give_section("Tom");
+    remove(1);
+    EXPECT_EQ(keys("Tom").size(), 4u);
+    remove(0);
+    EXPECT_TRUE(keys("Tom").empty());
+}
+
+TEST_F(PlayerList, TheNameBoxTakesNoQuotesBracketsOrControlsAndFifteenCharacters) {
+    to_player_list();
+    type_name("A\"b[c]d\te");
+    EXPECT_EQ(f().jmeno_hrace.Text(), "Abcde");
+    clear_name();
+    type_name("Anna Maria Kovaleva");
+    EXPECT_EQ(f().jmeno_hrace.Text(), "Anna Maria Kova");
+}
+
+TEST_F(PlayerList, AListThatCannotBeSavedUndoesTheChange) {
+    open("\"Ana\",1,0\r\n\"Cyril\",2,2\r\n");
+    give_section("Ana");
+    give_section("Cyril");
+    const std::string list = deti(), res = results();
+    {
+        // Writing the player list fails (its lines start with a quote); the results
+        // file could still be written.
+        platform::files::ScopedWriteFunction full([](int fd, const void* data, std::size_t n) -> ssize_t {
+            if (n > 0 && *static_cast<const char*>(data) == '"') {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::write(fd, data, n);
+        });
+        create("Bob", 1, 2);
+        auto box = d_->messageBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->title, "Error");
+        EXPECT_EQ(box->icon, ui::vbCritical);
+        EXPECT_NE(box->text.find("The player list could not be saved"), std::string::npos) << box->text;
+        d_->answer(ui::vbOK);
+        EXPECT_EQ(f().pocet_hracu, 2);
+        EXPECT_EQ(row(2), "");
+
+        remove(0);
+        ASSERT_TRUE(d_->messageBox());
+        EXPECT_EQ(d_->messageBox()->title, "Error");
+        d_->answer(ui::vbOK);
+        EXPECT_EQ(row(0), row_of("Ana", 1));
+        EXPECT_EQ(deti(), list);
+        EXPECT_EQ(results(), res);
+    }
+    // With the disk back, the same choices save.
+    press(1);
+    EXPECT_EQ(deti(), list + "\"Bob\",2,1\r\n");
+    EXPECT_EQ(keys("Bob").size(), 4u);
+}
+
+TEST_F(PlayerList, ContinuingNeedsASelectionAndOpensTheMapWithThatPlayer) {
+    open("\"Ana\",1,0\r\n\"Bob\",3,7\r\n");
+    press(2);
+    expect_box("Чтобы начать игру, укажите вашего участника в списке.", ui::vbExclamation, "Читай!");
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::kPointerDefault);
+
+    select(1);
+    EXPECT_EQ(f().radek_se_jmeny(1).ForeColor(), gfx::rgb(255, 255, 255));
+    press(2);
+    EXPECT_EQ(zoo::aktualni_hrac, "Bob");
+    EXPECT_EQ(zoo::trida_hrace, 3);
+    EXPECT_EQ(zoo::postavicka_hrace, 7);
+    EXPECT_FALSE(d_->isLoaded("frm_jmena"));
+    ASSERT_TRUE(d_->isLoaded("frm_planek"));
+    EXPECT_TRUE(d_->screen("frm_planek").Visible());
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::kPointerDefault);
+}
+
+TEST_F(PlayerList, HighlightsPutBackWhatTheyCover) {
+    open("\"Ana\",1,3\r\n\"Bob\",2,4\r\n");
+    ui::Form& form = f();
+    const gfx::Bitmap a3 = picture("JMENA", "A3"), a4 = picture("JMENA", "A4");
+    const gfx::Bitmap under3 = grab(form, 64, 244, a3.width() - 1, a3.height());
+    const gfx::Bitmap under4 = grab(form, 20, 295, a4.width() - 1, a4.height());
+    auto lit3 = [&] { return shows(form, 64, 244, a3.width() - 1, a3.height(), a3); };
+    auto lit4 = [&] { return shows(form, 20, 295, a4.width() - 1, a4.height(), a4); };
+    auto bare3 = [&] { return shows(form, 64, 244, under3.width(), under3.height(), under3); };
+    auto bare4 = [&] { return shows(form, 20, 295, under4.width(), under4.height(), under4); };
+
+    d_->move(f().postavicky(3));
+    EXPECT_TRUE(lit3());
+    d_->move(f().postavicky(4));
+    EXPECT_TRUE(bare3());
+    EXPECT_TRUE(lit4());
+    d_->move(5, 470);  // the screen's own background
+    EXPECT_TRUE(bare4());
+    EXPECT_EQ(form.Tag(), "99");
+
+    // A selected row lights its player's figure; another row puts it back, the
+    // selection stays.
+    select(0);
+    EXPECT_TRUE(lit3());
+    d_->move(f().radek_se_jmeny(1));
+    EXPECT_TRUE(bare3());
+    EXPECT_EQ(f().radek_se_jmeny(0).ForeColor(), gfx::rgb(255, 255, 255));
+
+    // Pressed and released with the left button: the pressed picture, then the
+    // hover one and the action; the right button does nothing.
+    const gfx::Bitmap pressed = picture("JMENA", "NOVY_D");
+    d_->move(f().aktivni(0));
+    d_->move(f().aktivni(1));
+    d_->press();
+    EXPECT_TRUE(shows(form, 272, 403, pressed.width() - 1, pressed.height(), pressed));
+    d_->release();
+    expect_box("Вы должны написать имя нового игрока", ui::vbExclamation, "Читай!");
+    d_->move(f().aktivni(0));
+    const int beeps = d_->beeps();
+    d_->press(ui::kRightButton);
+    d_->release(ui::kRightButton);
+    EXPECT_FALSE(d_->messageBox());
+    EXPECT_EQ(d_->beeps(), beeps);
+}
+
+}  // namespace
+}  // namespace zoo_test
