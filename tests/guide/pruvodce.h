@@ -1,0 +1,187 @@
+#pragma once
+// The guide under the driver, on the sample content tree. The start-up screen,
+// the map (the shared sound player) and the guide are the real screens; every
+// other screen is a stand-in under its registered name that records how it was
+// shown, so that what the dispatcher hands over is seen exactly.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frm_backgrnd.h"
+#include "app/kresleni.h"
+#include "app/spolecne.h"
+#include "guide/frm_kralik.h"
+#include "guide/zavolej_kralika.h"
+#include "platform/testing/driver.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/screens.h"
+#include "world/frm_planek.h"
+
+namespace guide_test {
+
+namespace fs = std::filesystem;
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+// What a stand-in saw when it became active.
+struct Aktivace {
+    std::string obrazovka;
+    std::string posledni_prikaz;
+    bool kralik_viditelny = false;
+    bool bez_volajiciho = false;
+};
+inline std::vector<Aktivace> aktivace;
+inline std::vector<std::string> uvolneni;  // stand-ins unloaded, in order
+
+// Drawn on every stand-in, so that copies of it can be recognised.
+inline gfx::Color vzor(int n, int x, int y) { return gfx::rgb((x * 3 + n) & 0xFF, (y * 2) & 0xFF, (n * 37) & 0xFF); }
+
+template <int N>
+class Zastupce : public ui::Form {
+public:
+    void Form_Load() override {
+        const int tx = ui::Screen().TwipsPerPixelX(), ty = ui::Screen().TwipsPerPixelY();
+        setWidth(640 * tx);
+        setHeight(480 * ty);
+        setLeft((ui::Screen().Width() - Width()) / 2);
+        setTop((ui::Screen().Height() - Height()) / 2);
+        gfx::Bitmap b(640, 480);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) b.setPixel(x, y, vzor(N, x, y));
+        setPicture(ui::Picture(std::move(b)));
+    }
+    void Form_Activate() override {
+        const auto* k = ui::screens().find("frm_kralik");
+        aktivace.push_back({Name(), zoo::posledni_prikaz, k && k->Visible(), zoo::aktualni_formular == nullptr});
+    }
+    void Form_Unload() override { uvolneni.push_back(Name()); }
+};
+
+// Every screen the guide may show, but the three real ones.
+inline void registruj(ui::ScreenRegistry& r) {
+    r.add<zoo::frm_backgrnd>("frm_backgrnd", 1);
+    r.add<Zastupce<2>>("frm_animace", 2);
+    r.add<Zastupce<3>>("frm_hra13", 3);
+    r.add<Zastupce<4>>("frm_hra15", 4);
+    r.add<Zastupce<5>>("frm_hra10", 5);
+    r.add<Zastupce<6>>("frm_hra4", 6);
+    r.add<Zastupce<7>>("frm_hra8", 7);
+    r.add<Zastupce<8>>("frm_hra3", 8);
+    r.add<Zastupce<9>>("frm_hra6", 9);
+    r.add<Zastupce<10>>("frm_hra2", 10);
+    r.add<Zastupce<11>>("frm_hra12", 11);
+    r.add<Zastupce<12>>("frm_hra11", 12);
+    r.add<Zastupce<13>>("frm_hra9", 13);
+    r.add<Zastupce<14>>("frm_hra7", 14);
+    r.add<Zastupce<15>>("frm_hra5", 15);
+    r.add<Zastupce<16>>("frm_hra1", 16);
+    r.add<Zastupce<17>>("frm_hra14", 17);
+    r.add<Zastupce<18>>("frm_kredity", 18);
+    r.add<Zastupce<19>>("frm_jmena", 19);
+    r.add<Zastupce<20>>("frm_spital", 20);
+    r.add<Zastupce<21>>("frm_lekarna", 21);
+    r.add<zoo::frm_planek>("frm_planek", 22);
+    r.add<zoo::frm_kralik>("frm_kralik", 23);
+    r.add<Zastupce<24>>("frm_bravo", 24);
+}
+
+inline fs::path strom() { return fs::path(ZOO_BINARY_DIR) / "data"; }
+
+class Pruvodce : public ::testing::Test {
+protected:
+    void start(int sirka = 640, int vyska = 480) {
+        ASSERT_TRUE(fs::is_directory(strom() / "OTAZKY") && fs::exists(strom() / "INTRO" / "ZAJIC.16M"))
+            << "the sample content tree is missing in " << strom() << ": build the target 'content'";
+        std::string tmpl = (fs::temp_directory_path() / "zoo-guide-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        docasna_ = tmpl;
+        // A settings folder of its own (one running copy per settings folder), and
+        // the files the program writes next to copies of the voices.
+        fs::create_directories(docasna_ / "windows");
+        fs::create_directories(docasna_ / "hd");
+        std::ofstream(docasna_ / "windows" / "TOVIKAR.INI") << "[Pelinka tovikar]\r\nHD=" << strom().string()
+                                                             << "\r\n";
+        for (const auto& e : fs::directory_iterator(strom()))
+            if (e.is_regular_file()) fs::copy_file(e.path(), docasna_ / "hd" / e.path().filename());
+
+        zoo::vynuluj_spolecne();
+        aktivace.clear();
+        uvolneni.clear();
+        platform::testing::Driver::Options o;
+        o.screen = {sirka, vyska, 24, 1, 15};
+        o.windowsDir = docasna_ / "windows";
+        d_ = std::make_unique<platform::testing::Driver>(o);
+        registruj(d_->screens());
+        const std::string hd = (docasna_ / "hd").string();
+        d_->start([hd] {
+            ui::screens().get("frm_backgrnd");  // its load step sets the roots and colours
+            zoo::cesta_hd = hd;
+            zoo::aktualni_hrac = "Test";
+            zoo::trida_hrace = 1;
+            ui::screens().get("frm_planek").Show();
+        });
+        d_->runUntilIdle();
+        aktivace.clear();
+    }
+    void TearDown() override {
+        d_.reset();
+        std::error_code ec;
+        if (!docasna_.empty()) fs::remove_all(docasna_, ec);
+    }
+
+    platform::testing::Driver& d() { return *d_; }
+    zoo::frm_kralik& kralik() { return d_->screen<zoo::frm_kralik>(); }
+    bool bublina_venku() { return d_->isLoaded("frm_kralik") && kralik().bublina_pic.Visible() && kralik().Visible(); }
+
+    // Shows `volajici` and lets it call the guide; runs until the bubble is out.
+    void zavolej(const std::string& volajici, bool prichod, const std::string& slova,
+                 const std::string& strana = "ZLEVA") {
+        d_->call([volajici] { ui::screens().get(volajici).Show(); });
+        d_->call([volajici, prichod, slova, strana] {
+            zoo::zavolej_kralika(ui::screens().get(volajici), prichod, slova, strana);
+        });
+        ASSERT_TRUE(az([this] { return bublina_venku(); }, 2000)) << "no bubble for " << volajici;
+        aktivace.clear();
+    }
+
+    // Advances a millisecond at a time until pred() holds; a yield with nothing to
+    // do moves the clock on by one, so a handler that yields finishes this way.
+    bool az(const std::function<bool()>& pred, platform::TimeMs timeout) {
+        d_->runUntilIdle();
+        for (platform::TimeMs t = 0; t < timeout && !pred(); ++t) d_->advance(1);
+        return pred();
+    }
+    // Lets the handlers that are yielding finish.
+    void dobehni() { d_->advance(5); }
+
+    // Where a point of the bubble is on the screen.
+    gfx::Point na_bubline(int x, int y) {
+        const gfx::Rect r = d_->screenRect(kralik().bublina_pic);
+        return {r.x + x, r.y + y};
+    }
+    gfx::Point radek(int i) {
+        const zoo::PolozkaMenu& p = kralik().polozky_menu.at(static_cast<std::size_t>(i - 1));
+        return na_bubline(p.left + p.width / 2, p.top + p.height / 2);
+    }
+    void klikni(gfx::Point p, int tlacitko = ui::kLeftButton) {
+        d_->click(p.x, p.y, tlacitko);
+        dobehni();
+    }
+    void klikni_radek(int i) { klikni(radek(i)); }
+    // A picture of the content tree, as the program reads it.
+    static ui::Picture obrazek(const std::string& jmeno) {
+        return zoo::nacti_obrazek(zoo::cesta_dat + "\\OTAZKY\\" + jmeno + "." + zoo::barevny_rezim);
+    }
+
+    std::unique_ptr<platform::testing::Driver> d_;
+    fs::path docasna_;
+};
+
+}  // namespace guide_test
