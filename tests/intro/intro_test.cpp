@@ -117,5 +117,29 @@ TEST_F(IntroTest, RabbitStaysAndMouthShowsCellsOneToThreeEvery75Ms) {
     EXPECT_EQ(bg.intro_pic.Height(), toolbar.height());
 }
 
+class WideIntroTest : public Scenario {
+protected:
+    WideIntroTest() { screen_ = {1024, 768, 24, 1, 15}; }
+};
+
+TEST_F(WideIntroTest, TheToolbarLiesAtTheBottomLeftAndTheScreenBehindStaysBehind) {
+    to_player_list();
+    zoo::frm_backgrnd& bg = backgrnd();
+    const gfx::Bitmap toolbar = picture("INTRO", "TOOLBAR");
+    EXPECT_EQ(bg.intro_pic.Left(), bg.levy.Left() + bg.levy.Width());
+    EXPECT_EQ(bg.intro_pic.Top() + toolbar.height(), bg.dolni.Top());
+    EXPECT_EQ(bg.intro_pic.Left(), (1024 - 640) / 2);
+    EXPECT_EQ(bg.intro_pic.Top() + toolbar.height(), (768 + 480) / 2);
+
+    // A click beside the play area neither brings the start-up screen forward nor
+    // takes the list away.
+    ui::Form& list = d_->screen("frm_jmena");
+    const gfx::Color centre = d_->pixel(512, 384);
+    d_->click(20, 20);
+    d_->advance(100);
+    EXPECT_EQ(d_->activeForm(), &list);
+    EXPECT_EQ(d_->pixel(512, 384), centre);
+}
+
 }  // namespace
 }  // namespace zoo_test

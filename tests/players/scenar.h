@@ -65,6 +65,7 @@ protected:
 
         platform::testing::Driver::Options o;
         o.windowsDir = root_ / "windows";
+        o.screen = screen_;
         d_ = std::make_unique<platform::testing::Driver>(o);
         zoo::vynuluj_spolecne();
         zoo::registruj_obrazovky(d_->screens());
@@ -129,6 +130,8 @@ protected:
         return b;
     }
 
+    // The emulated screen; a test class may set another before SetUp.
+    platform::ScreenInfo screen_{640, 480, 24, 1, 15};
     fs::path root_, hd_;
     std::unique_ptr<platform::testing::Driver> d_;
 };
