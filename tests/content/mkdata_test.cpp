@@ -1,0 +1,329 @@
+// The content generator and its tree check: a generated tree passes; trees broken in
+// the ways the program cannot survive fail, naming the broken file; frames carry
+// their numbers; two runs write the same bytes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "mkdata/avi.h"
+#include "mkdata/check.h"
+#include "mkdata/check_internal.h"
+#include "mkdata/frame_stamp.h"
+#include "mkdata/scripts.h"
+#include "platform/gfx/picture_io.h"
+
+namespace fs = std::filesystem;
+using platform::gfx::Bitmap;
+using platform::gfx::rgb;
+
+namespace {
+
+// The families the tests generate: pictures, strips, videos (one keyed), tones,
+// speech, exercise data and a scene script.
+const char* kFamilies = "ROOT,INTRO,KREDITY,HRY,DEKUJEM";
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& p, const std::string& s) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << s;
+}
+
+fs::path tempDir(const std::string& tag) {
+    std::string t = (fs::temp_directory_path() / ("mkdata-test-" + tag + "-XXXXXX")).string();
+    char* d = ::mkdtemp(t.data());
+    if (!d) throw std::runtime_error("mkdtemp failed");
+    return d;
+}
+
+// Runs mkdata; returns its exit status and fills `output` with what it printed.
+int runMkdata(const std::string& args, std::string* output = nullptr) {
+    std::string cmd = std::string("'") + MKDATA_EXE + "' " + args + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    std::string out;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int st = ::pclose(p);
+    if (output) *output = out;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+std::vector<std::string> lines(const std::string& s) {
+    std::vector<std::string> v;
+    std::size_t a = 0;
+    while (a < s.size()) {
+        std::size_t e = s.find("\r\n", a);
+        if (e == std::string::npos) e = s.size();
+        v.push_back(s.substr(a, e - a));
+        a = e + 2;
+    }
+    return v;
+}
+
+std::string joinCrlf(const std::vector<std::string>& v) {
+    std::string s;
+    for (auto& l : v) s += l + "\r\n";
+    return s;
+}
+
+class GeneratedTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        base_ = new fs::path(tempDir("base"));
+        std::string out;
+        int rc = runMkdata(std::string("--content '") + ZOO_CONTENT_SOURCE + "' --only " + kFamilies + " '" +
+                               base_->string() + "'",
+                           &out);
+        ASSERT_EQ(rc, 0) << out;
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(*base_, ec);
+        delete base_;
+        base_ = nullptr;
+    }
+    static const fs::path& base() { return *base_; }
+
+    // A fresh tree holding a copy of one family of the base tree.
+    static fs::path copyFamily(const std::string& family) {
+        fs::path t = tempDir("case");
+        if (family == "ROOT") {
+            for (auto& e : fs::directory_iterator(base()))
+                if (e.is_regular_file()) fs::copy_file(e.path(), t / e.path().filename());
+        } else {
+            fs::copy(base() / family, t / family, fs::copy_options::recursive);
+        }
+        return t;
+    }
+
+private:
+    static fs::path* base_;
+};
+fs::path* GeneratedTree::base_ = nullptr;
+
+TEST_F(GeneratedTree, PassesItsCheck) {
+    std::string out;
+    EXPECT_EQ(runMkdata(std::string("--check --only ") + kFamilies + " '" + base().string() + "'", &out), 0) << out;
+    EXPECT_NE(out.find("check passed"), std::string::npos) << out;
+}
+
+TEST(BuiltTree, PassesTheFullCheck) {
+    fs::path tree = ZOO_DATA_TREE;
+    if (!fs::exists(tree / "INTRO" / "INTRO.16M")) GTEST_SKIP() << "no generated tree at " << tree;
+    auto faults = mkdata::checkTree(tree.string());
+    for (auto& f : faults) EXPECT_TRUE(f.warning) << f.file << ": " << f.message;
+}
+
+Bitmap solid(int w, int h) { return Bitmap(w, h, Bitmap::Format::Color, rgb(90, 160, 90)); }
+
+struct Breakage {
+    const char* name;
+    const char* family;
+    const char* file;      // the file the check must name
+    const char* message;   // part of its fault
+    std::function<void(const fs::path& tree)> breakIt;
+};
+
+TEST_F(GeneratedTree, BrokenTreesFailNamingTheFile) {
+    const std::vector<Breakage> cases = {
+        {"picture of the wrong size", "KREDITY", "KREDITY/POZADI.16M", "must be 634 x 410",
+         [](const fs::path& t) { writeFile(t / "KREDITY/POZADI.16M", platform::gfx::encodeBmp(solid(100, 80))); }},
+        {"strip width no multiple of its cells", "KREDITY", "KREDITY/LEVY.16M", "not a whole multiple of its 3 cells",
+         [](const fs::path& t) { writeFile(t / "KREDITY/LEVY.16M", platform::gfx::encodeBmp(solid(161, 50))); }},
+        {"video one frame short", "INTRO", "INTRO/ZAJIC.16M", "has 13 frames, needs at least 14",
+         [](const fs::path& t) {
+             auto v = mkdata::readVideo((t / "INTRO/ZAJIC.16M").string());
+             v.frames.pop_back();
+             mkdata::writeAvi((t / "INTRO/ZAJIC.16M").string(), v.frames);
+         }},
+        {"entrance keyed on the wrong magenta", "INTRO", "INTRO/ZAJIC.16M", "RGB(255,0,255)",
+         [](const fs::path& t) {
+             auto v = mkdata::readVideo((t / "INTRO/ZAJIC.16M").string());
+             v.frames[3].setPixel(0, 0, rgb(255, 0, 255));
+             mkdata::writeAvi((t / "INTRO/ZAJIC.16M").string(), v.frames);
+         }},
+        {"game5 block of two words", "HRY", "HRY/game5.dat", "block 4",
+         [](const fs::path& t) {
+             auto l = lines(readFile(t / "HRY/game5.dat"));
+             for (std::size_t i = 93; i < 102 && i < l.size(); ++i) l[i] = i % 2 ? "\"television\",4" : "\"helicopter\",4";
+             writeFile(t / "HRY/game5.dat", joinCrlf(l));
+         }},
+        {"game9 group of three", "HRY", "HRY/game9.dat", "group 10 has 3 distinct words",
+         [](const fs::path& t) {
+             auto l = lines(readFile(t / "HRY/game9.dat"));
+             int n = 0;
+             const char* words[3] = {"\"red\",10", "\"green\",10", "\"blue\",10"};
+             for (auto& x : l)
+                 if (x.size() > 3 && x.substr(x.size() - 3) == ",10") x = words[n++ % 3];
+             writeFile(t / "HRY/game9.dat", joinCrlf(l));
+         }},
+        {"dictation line with a blank after a period", "HRY", "HRY/d1.dat", "can never be matched",
+         [](const fs::path& t) {
+             auto l = lines(readFile(t / "HRY/d1.dat"));
+             l[2] = "We went to the zoo. It was fun.";
+             writeFile(t / "HRY/d1.dat", joinCrlf(l));
+         }},
+        {"a sound at the top of the tree", "ROOT", "LEAVES.WAV", "deleted by the program",
+         [](const fs::path& t) { fs::copy_file(t / "piskot.zvk", t / "LEAVES.WAV"); }},
+        {"the last thank-you scene misnamed", "DEKUJEM", "DEKUJEM/ZAJOCH.SCR", "exactly",
+         [](const fs::path& t) {
+             std::string s = readFile(t / "DEKUJEM/ZAJOCH.SCR");
+             s.replace(s.find("ZAJOCH"), 6, "Zajoch");
+             writeFile(t / "DEKUJEM/ZAJOCH.SCR", s);
+         }},
+    };
+    for (const Breakage& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path t = copyFamily(c.family);
+        c.breakIt(t);
+        auto faults = mkdata::checkTree(t.string(), {c.family});
+        bool named = false;
+        for (auto& f : faults) {
+            if (f.warning) continue;
+            if (f.file == c.file && f.message.find(c.message) != std::string::npos) named = true;
+            else if (f.file != c.file) ADD_FAILURE() << "unexpected fault: " << f.file << ": " << f.message;
+        }
+        EXPECT_TRUE(named) << "no fault naming " << c.file << " with \"" << c.message << "\"";
+        fs::remove_all(t);
+    }
+}
+
+TEST_F(GeneratedTree, CheckCommandFailsAndNamesTheFile) {
+    fs::path t = copyFamily("ROOT");
+    fs::copy_file(t / "piskot.zvk", t / "ZVUK.WAV");
+    std::string out;
+    EXPECT_NE(runMkdata("--check --only ROOT '" + t.string() + "'", &out), 0);
+    EXPECT_NE(out.find("ZVUK.WAV"), std::string::npos) << out;
+    fs::remove_all(t);
+}
+
+TEST_F(GeneratedTree, EveryFrameCarriesItsNumber) {
+    for (const char* video : {"INTRO/PLOT.16M", "INTRO/ZAJIC.16M", "DEKUJEM/ZAJOCH.16M"}) {
+        SCOPED_TRACE(video);
+        auto v = mkdata::readVideo((base() / video).string());
+        ASSERT_FALSE(v.frames.empty());
+        for (std::size_t i = 0; i < v.frames.size(); ++i) EXPECT_EQ(mkdata::readFrameStamp(v.frames[i]), static_cast<int>(i));
+    }
+    EXPECT_EQ(mkdata::readFrameStamp(solid(8, 8)), std::nullopt);
+}
+
+TEST_F(GeneratedTree, TwoRunsWriteTheSameBytes) {
+    fs::path again = tempDir("again");
+    std::string out;
+    ASSERT_EQ(runMkdata(std::string("--no-check --content '") + ZOO_CONTENT_SOURCE + "' --only INTRO,KREDITY '" +
+                            again.string() + "'",
+                        &out),
+              0)
+        << out;
+    int compared = 0;
+    for (auto& e : fs::recursive_directory_iterator(again)) {
+        if (!e.is_regular_file()) continue;
+        fs::path rel = fs::relative(e.path(), again);
+        EXPECT_EQ(readFile(e.path()), readFile(base() / rel)) << rel;
+        ++compared;
+    }
+    EXPECT_GT(compared, 20);
+    fs::remove_all(again);
+}
+
+TEST(DataRules, FaultsOfSingleFiles) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* fault;  // nullptr: no fault expected
+    };
+    const std::vector<Case> cases = {
+        {"HRY/game2.dat", "\"half past seven\",7.30\r\n", "reads as the number 7.3"},
+        {"HRY/game11.dat", "\"to go\",\"goes\",\"will go\",\"went\",\"go\"\r\n", "has no blank"},
+        {"HRY/game11.dat", "\"to go\",\"goes\",\"will go\",\"Paul went\",\"Go!\"\r\n", "ends in \"!\""},
+        {"HRY/game13.dat", "\"fruit\",\"car\",\"pear\",\"pea\",\"plum\",\"lemon\"\r\n", "occurs inside"},
+        {"HRY/game15.dat", "\"hause\",\"We live in a big house\",\"house\"\r\n", "does not stand in"},
+        {"HRY/game7.dat", "I have a ??? at home.\r\n\"cat\",\"dog\",\"hen\",\"cat\"\r\n\r\n", "ends inside record 2"},
+        {"HRY/game8.dat", "c?t,a\r\nd?g,\r\n", "missing letter is empty"},
+        {"HRY/d2.dat", "Dear Ann,\r\nI am here , at home.\r\n", "can never be matched"},
+        {"HRY/d2.dat", "Dear Ann,\r\nIt was 8.30, and we ran.\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto faults = mkdata::checkDataFile(c.file, c.text);
+        bool found = false;
+        for (auto& f : faults)
+            if (!f.warning && c.fault && f.message.find(c.fault) != std::string::npos) found = true;
+        if (c.fault) {
+            EXPECT_TRUE(found);
+        } else {
+            for (auto& f : faults)
+                if (!f.warning && f.message.find("can never be matched") != std::string::npos) ADD_FAILURE() << f.message;
+        }
+    }
+}
+
+TEST(DataRules, DictationSpacingAsTheCheckTypesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Yes , I am here . ", "Yes, I am here."},
+        {"Dear Tom ,Hello", "Dear Tom, Hello"},
+        {"It was 8. 30", "It was 8.30"},
+        {"Hello , how are you ?", "Hello, how are you?"},
+        {"one,two,  three", "one, two, three"},
+    };
+    for (auto [typed, want] : cases) EXPECT_EQ(mkdata::normaliseDictation(typed), want) << typed;
+}
+
+TEST(Scripts, SceneFieldsReadAlikeOnOneLineOrSeveral) {
+    const char* forms[] = {
+        "\\NEM2\\LEV,40,20,200,150,4\r\n1x100\r\n2x100\r\n3x250\r\n",
+        "\"\\NEM2\\LEV\",40,20,200,150,4\r\n1x100\r\n2x100\r\n3x250",
+        "\\NEM2\\LEV\r\n40\r\n20\r\n200\r\n150\r\n4\r\n1x100\r\n2x100\r\n3x250\r\n",
+    };
+    for (const char* f : forms) {
+        SCOPED_TRACE(f);
+        auto s = mkdata::parseSceneScript(f);
+        EXPECT_TRUE(s.faults.empty()) << (s.faults.empty() ? "" : s.faults[0]);
+        EXPECT_EQ(s.name, "\\NEM2\\LEV");
+        EXPECT_EQ(s.rect, (platform::gfx::Rect{40, 20, 200, 150}));
+        EXPECT_EQ(s.backgroundFrame, 4);
+        ASSERT_EQ(s.steps.size(), 3u);
+        EXPECT_EQ(s.steps[2].frame, 3);
+        EXPECT_EQ(s.steps[2].duration, 250);
+        EXPECT_EQ(s.maxFrame(), 4);
+    }
+    EXPECT_FALSE(mkdata::parseSceneScript("\\NEM2\\LEV,40,20,200,150,0\r\n1x100\r\n\r\n").faults.empty());
+}
+
+TEST(Scripts, PavilionBlockShowsItsFramesOnItsSurface) {
+    const char* script =
+        "; giraffe corner\r\nNUM_OF_SOURCES=1\r\nSOURCE_1=\\anim1.\r\nHOT_SPOT_1=300,120,80,60\r\n"
+        "MOUSE_CLICK_1=PLAY_ANIM_1\r\nMPLY=1.5\r\nANIM_SCRIPT_1\r\nPLAY_SND=\\ANIM1.WAV\r\nANIM_DEST=300,120\r\n"
+        "ANIM_SIZE=80,60\r\nOPEN:1\r\nSHOW:1,1,100\r\nSHOW:1,2,100\r\nNEW_BG:2\r\nCLOSE:1\r\nDIS_SPOT_1\r\n"
+        "END_SCRIPT_1\r\n";
+    auto s = mkdata::parsePavilionScript(script);
+    EXPECT_TRUE(s.faults.empty()) << (s.faults.empty() ? "" : s.faults[0]);
+    EXPECT_EQ(s.sources.at(1), "\\ANIM1.");
+    EXPECT_EQ(s.spots.at(1), (platform::gfx::Rect{300, 120, 80, 60}));
+    EXPECT_EQ(s.clicks.at(1), 1);
+    EXPECT_EQ(s.blockLines.at(1), 9);
+    ASSERT_EQ(s.shows.size(), 3u);
+    EXPECT_EQ(s.shows[2].frame, 2);
+    EXPECT_TRUE(s.shows[2].newBackground);
+    EXPECT_EQ(s.shows[0].dest, (platform::gfx::Rect{300, 120, 80, 60}));
+    EXPECT_EQ(s.sounds, std::vector<std::string>{"\\ANIM1.WAV"});
+
+    // An END line with a trailing blank never ends its block.
+    std::string broken = script;
+    broken.replace(broken.find("END_SCRIPT_1"), 12, "END_SCRIPT_1 ");
+    EXPECT_FALSE(mkdata::parsePavilionScript(broken).faults.empty());
+}
+
+}  // namespace
