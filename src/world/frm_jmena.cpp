@@ -126,10 +126,12 @@ std::optional<int> cele_cislo(const std::string& s, int lo, int hi) {
     return n;
 }
 
+// A name as a list may hold it: not blank, no control character. Brackets, which
+// the name box no longer takes, are kept: a player of an older list stays listed.
 bool platne_jmeno(const std::string& jmeno) {
     if (text::Trim(jmeno).empty()) return false;
     for (char32_t c : text::toUtf32(jmeno))
-        if (!povoleny_znak(c)) return false;
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == '"') return false;
     return true;
 }
 

@@ -260,6 +260,13 @@ TEST_F(PlayerList, TheNameBoxTakesNoQuotesBracketsOrControlsAndFifteenCharacters
     to_player_list();
     type_name("A\"b[c]d\te");
     EXPECT_EQ(f().jmeno_hrace.Text(), "Abcde");
+    // Text that arrives in one piece, as a paste does.
+    platform::InputEvent paste;
+    paste.kind = platform::InputEvent::Kind::Text;
+    paste.text = " [J\"o]";
+    d_->backend().inject(paste);
+    d_->runUntilIdle();
+    EXPECT_EQ(f().jmeno_hrace.Text(), "Abcde Jo");
     clear_name();
     type_name("Anna Maria Kovaleva");
     EXPECT_EQ(f().jmeno_hrace.Text(), "Anna Maria Kova");

@@ -31,7 +31,7 @@ TEST(PlayerFile, ALineWithoutAWholeRecordIsSkippedAndTheOthersRead) {
 }
 
 TEST(PlayerFile, FieldsAreReadAsWrittenAndOnlyTwentyFourPlayers) {
-    const std::vector<Hrac> players = {{"Ana, B", 2, 5}, {" Bob", 1, 0}, {"Маша", 4, 11}, {"Tom", 3, 7}};
+    const std::vector<Hrac> players = {{"Ana, B", 2, 5}, {" Bob", 1, 0}, {"Маша", 4, 11}, {"Tom [2]", 3, 7}};
     const std::string text = zoo::zapis_seznam(players);
     EXPECT_EQ(text.substr(0, 14), "\"Ana, B\",2,5\r\n");
     EXPECT_EQ(zoo::precti_seznam(text), players);
