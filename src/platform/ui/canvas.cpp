@@ -126,7 +126,7 @@ const gfx::Bitmap& Canvas::readBitmap() { return autoRedraw_ ? image_ : composit
 
 void Canvas::drawn(const gfx::Rect& r) {
     // Drawing through hDC into the image shows only once the window repaints.
-    if (!autoRedraw_ && !r.empty()) compositeChanged();
+    if (!autoRedraw_ && !r.empty()) compositeChanged(r);
 }
 
 void Canvas::methodDrew(const gfx::Rect& r) {
@@ -134,7 +134,7 @@ void Canvas::methodDrew(const gfx::Rect& r) {
     if (autoRedraw_)
         invalidate(r);
     else
-        compositeChanged();
+        compositeChanged(r);
 }
 
 void Canvas::Refresh() { Window::Refresh(); }

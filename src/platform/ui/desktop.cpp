@@ -575,46 +575,105 @@ void Desktop::paintAll() {
     for (Form* f : forms_) f->paintPending();
 }
 
+void Desktop::screenChanged(const gfx::Rect& r0) {
+    screenDirty_ = true;
+    if (fullDamage_) return;
+    gfx::Rect r = r0.intersect(screen_.bounds());
+    if (r.empty()) return;
+    if (damage_.size() >= 32) {
+        fullDamage_ = true;
+        damage_.clear();
+        return;
+    }
+    damage_.push_back(r);
+}
+
+gfx::Rect Desktop::caretScreenRect() const {
+    if (!active_ || !boxes_.empty()) return {};
+    TextBox* t = active_->focus_;
+    if (!t || !t->canFocus()) return {};
+    Form* top = nullptr;
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        if ((*it)->Visible()) {
+            top = *it;
+            break;
+        }
+    if (top != active_) return {};
+    gfx::Rect c = t->caretRect();
+    gfx::Point o = t->screenOrigin();
+    int bw = t->borderWidth();
+    return c.offset(o.x + bw, o.y + bw).intersect(screen_.bounds());
+}
+
 const gfx::Bitmap& Desktop::composeScreen() {
     paintAll();
+    paintNeeded_ = false;
     if (composed_ && !screenDirty_) return screen_;
-    const int W = screen_.width(), H = screen_.height();
+    gfx::Rect caret = caretScreenRect();
+    if (!(caret == caretShown_)) {
+        screenChanged(caretShown_);
+        screenChanged(caret);
+    }
+    if (!composed_ || fullDamage_) {
+        composeRegion(screen_.bounds());
+    } else {
+        for (const gfx::Rect& r : damage_) composeRegion(r);
+    }
+    drawOverlays(screen_);
+    caretShown_ = caret;
+    damage_.clear();
+    fullDamage_ = false;
+    composed_ = true;
+    screenDirty_ = false;
+    return screen_;
+}
+
+void Desktop::composeRegion(const gfx::Rect& region) {
     struct Layer {
+        Form* f;
         gfx::Rect r;
-        const gfx::Bitmap* b;
     };
     std::vector<Layer> layers;  // top first
+    std::vector<int> ys{region.y, region.bottom()};
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
         Form* f = *it;
         if (!f->Visible()) continue;
         gfx::Rect r = f->clientRect();
-        if (r.intersect(screen_.bounds()).empty()) continue;
-        layers.push_back({r, &f->composite()});
+        if (r.intersect(region).empty()) continue;
+        layers.push_back({f, r});
+        for (int y : {r.y, r.bottom()})
+            if (y > region.y && y < region.bottom()) ys.push_back(y);
     }
-    // Each screen pixel is copied once, from the topmost form covering it.
-    std::vector<std::pair<int, int>> covered;
-    for (int y = 0; y < H; ++y) {
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    // Within a band of rows the same forms cover the same spans: each screen pixel
+    // comes from the topmost form covering it, its row written straight to the screen
+    // (surface, then child windows); what no form covers is the black desktop.
+    struct Op {
+        const Layer* l;  // nullptr: desktop
+        int a, e;
+    };
+    std::vector<Op> ops;
+    std::vector<std::pair<int, int>> covered, merged;
+    for (std::size_t band = 0; band + 1 < ys.size(); ++band) {
+        const int y0 = ys[band], y1 = ys[band + 1];
+        ops.clear();
         covered.clear();
-        gfx::Color* dst = screen_.row(y);
         for (const Layer& l : layers) {
-            if (y < l.r.y || y >= l.r.bottom()) continue;
-            int a = std::max(0, l.r.x), e = std::min(W, l.r.right());
+            if (y0 < l.r.y || y0 >= l.r.bottom()) continue;
+            int a = std::max(region.x, l.r.x), e = std::min(region.right(), l.r.right());
             if (a >= e) continue;
-            const gfx::Color* src = l.b->row(y - l.r.y) - l.r.x;
-            // Copy [a, e) minus the covered spans (kept sorted and disjoint).
             int x = a;
             for (const auto& [ca, ce] : covered) {
                 if (ce <= x) continue;
                 if (ca >= e) break;
-                if (ca > x) std::memcpy(dst + x, src + x, static_cast<std::size_t>(ca - x) * sizeof(gfx::Color));
+                if (ca > x) ops.push_back({&l, x, ca});
                 x = std::max(x, ce);
                 if (x >= e) break;
             }
-            if (x < e) std::memcpy(dst + x, src + x, static_cast<std::size_t>(e - x) * sizeof(gfx::Color));
-            // Merge [a, e) into the covered spans.
-            auto pos = std::lower_bound(covered.begin(), covered.end(), std::make_pair(a, e));
-            covered.insert(pos, {a, e});
-            std::vector<std::pair<int, int>> merged;
+            if (x < e) ops.push_back({&l, x, e});
+            covered.insert(std::lower_bound(covered.begin(), covered.end(), std::make_pair(a, e)), {a, e});
+            merged.clear();
             for (const auto& s : covered) {
                 if (!merged.empty() && s.first <= merged.back().second)
                     merged.back().second = std::max(merged.back().second, s.second);
@@ -623,47 +682,45 @@ const gfx::Bitmap& Desktop::composeScreen() {
             }
             covered.swap(merged);
         }
-        // What no form covers is the desktop: black.
-        int x = 0;
+        int x = region.x;
         for (const auto& [ca, ce] : covered) {
-            if (ca > x) std::fill(dst + x, dst + ca, gfx::kBlack);
+            if (ca > x) ops.push_back({nullptr, x, ca});
             x = std::max(x, ce);
         }
-        if (x < W) std::fill(dst + x, dst + W, gfx::kBlack);
+        if (x < region.right()) ops.push_back({nullptr, x, region.right()});
+        for (int y = y0; y < y1; ++y) {
+            gfx::Color* dst = screen_.row(y);
+            for (const Op& op : ops) {
+                if (op.l)
+                    op.l->f->composeRow(y - op.l->r.y, op.a - op.l->r.x, op.e - op.l->r.x, dst, op.l->r.x);
+                else
+                    std::fill(dst + op.a, dst + op.e, gfx::kBlack);
+            }
+        }
     }
-    drawOverlays(screen_);
-    composed_ = true;
-    screenDirty_ = false;
-    return screen_;
 }
 
 void Desktop::drawOverlays(gfx::Bitmap& screen) {
-    // The caret of the focused box, when its form is on top.
-    if (active_ && boxes_.empty()) {
+    // The caret of the focused box, when its form is on top: the inverse of what
+    // the box shows there, so drawing it twice changes nothing.
+    gfx::Rect sr = caretScreenRect();
+    if (!sr.empty()) {
         TextBox* t = active_->focus_;
-        Form* top = nullptr;
-        for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-            if ((*it)->Visible()) {
-                top = *it;
-                break;
-            }
-        if (t && top == active_ && t->canFocus() && t->Enabled()) {
-            gfx::Rect c = t->caretRect();
-            gfx::Point o = t->screenOrigin();
-            int bw = t->borderWidth();
-            gfx::Rect sr = c.offset(o.x + bw, o.y + bw).intersect(screen.bounds());
-            for (int y = sr.y; y < sr.bottom(); ++y)
-                for (int x = sr.x; x < sr.right(); ++x) screen.setPixel(x, y, screen.at(x, y) ^ 0x00FFFFFFu);
-        }
+        gfx::Point o = t->screenOrigin();
+        int bw = t->borderWidth();
+        for (int y = sr.y; y < sr.bottom(); ++y)
+            for (int x = sr.x; x < sr.right(); ++x)
+                screen.setPixel(x, y, t->surface().pixel(x - o.x - bw, y - o.y - bw) ^ 0x00FFFFFFu);
     }
     for (const auto& b : boxes_) b->draw(screen);
 }
 
 void Desktop::present() {
-    if (!screenDirty_ && composed_) {
+    if (paintNeeded_) {
         paintAll();
-        if (!screenDirty_) return;
+        paintNeeded_ = false;
     }
+    if (!screenDirty_ && composed_) return;
     composeScreen();
     backend_.present(screen_);
     ++presents_;

@@ -77,8 +77,15 @@ public:
     bool answerMessageBox(int answer);
 
     // --- painting and the screen ---
-    // Something on the screen changed: present at the end of the turn.
-    void screenChanged() { screenDirty_ = true; }
+    // Something on the screen changed (everywhere, or in a rectangle of screen
+    // pixels): composed again and presented at the end of the turn.
+    void screenChanged() {
+        screenDirty_ = true;
+        fullDamage_ = true;
+    }
+    void screenChanged(const gfx::Rect& r);
+    // A window has repaints pending: they run at the end of the turn.
+    void paintNeeded() { paintNeeded_ = true; }
     // Repaints every pending area of every window.
     void paintAll();
     // The screen as composed now (pending repaints done).
@@ -162,6 +169,12 @@ private:
     gfx::Bitmap screen_;
     bool screenDirty_ = true;
     bool composed_ = false;
+    bool fullDamage_ = true;
+    bool paintNeeded_ = true;
+    std::vector<gfx::Rect> damage_;
+    gfx::Rect caretShown_;
+    void composeRegion(const gfx::Rect& r);
+    gfx::Rect caretScreenRect() const;
     std::uint64_t presents_ = 0;
 };
 

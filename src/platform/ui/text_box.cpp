@@ -45,10 +45,7 @@ void TextBox::setSelStart(int pos) {
     changed();
 }
 
-void TextBox::changed() {
-    invalidateAll();
-    if (Desktop* d = Desktop::currentOrNull()) d->screenChanged();
-}
+void TextBox::changed() { invalidateAll(); }
 
 bool TextBox::hasFocus() const {
     Desktop* d = Desktop::currentOrNull();

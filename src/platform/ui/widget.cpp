@@ -167,6 +167,7 @@ void Widget::ZOrder(int position) {
         c->addChild(*this);
     } else {
         c->children_.insert(c->children_.begin(), this);
+        c->syncWindows();
     }
     if (visible_) invalidateOnContainer(rect_);
 }

@@ -61,6 +61,11 @@ void drawBorder(gfx::Bitmap& dst, const gfx::Rect& outer, int style, int appeara
     dst.fillRect({r.right() - 1, r.y, 1, r.h}, light);
 }
 
+// Copies n pixels (no overlap).
+void copyPixels(gfx::Color* dst, const gfx::Color* src, int n) {
+    if (n > 0) std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(gfx::Color));
+}
+
 }  // namespace
 
 // Invalidates r (client pixels of w) on w and on the visible windows inside it.
@@ -91,6 +96,7 @@ Window::~Window() {
     gfx::HandleTable::global().remove(hwnd_);
     for (Widget* c : children_) c->container_ = nullptr;
     children_.clear();
+    windows_.clear();
 }
 
 Window* Window::fromHandle(gfx::Handle h) {
@@ -101,14 +107,14 @@ void Window::setBorderStyle(int s) {
     if (s == borderStyle_) return;
     borderStyle_ = s;
     resizeSurface();
-    compositeChanged();
+    if (visible_) damageOnContainer(rect_);
 }
 
 void Window::setAppearance(int a) {
     if (a == appearance_) return;
     appearance_ = a;
     resizeSurface();
-    compositeChanged();
+    if (visible_) damageOnContainer(rect_);
 }
 
 int Window::borderWidth() const {
@@ -140,15 +146,23 @@ void Window::resizeSurface() {
     compositeDirty_ = true;
 }
 
-void Window::surfaceChanged(const gfx::Rect&) { compositeChanged(); }
+void Window::surfaceChanged(const gfx::Rect& r) { compositeChanged(r); }
 
-void Window::compositeChanged() {
+void Window::compositeChanged() { compositeChanged(surface_.bounds()); }
+
+void Window::compositeChanged(const gfx::Rect& r) {
     compositeDirty_ = true;
-    if (!visible_) return;
+    if (!visible_ || r.empty()) return;
+    gfx::Rect cr = clientRect();
+    gfx::Rect outer = r.offset(cr.x, cr.y).intersect(cr);
+    if (!outer.empty()) damageOnContainer(outer);
+}
+
+void Window::damageOnContainer(const gfx::Rect& r) {
     if (container_)
-        container_->compositeChanged();
+        container_->compositeChanged(r);
     else if (Desktop* d = Desktop::currentOrNull())
-        d->screenChanged();
+        d->screenChanged(r);
 }
 
 void Window::invalidate(const gfx::Rect& r0) {
@@ -167,7 +181,7 @@ void Window::invalidate(const gfx::Rect& r0) {
     } else {
         invalid_.push_back(r);
     }
-    if (Desktop* d = Desktop::currentOrNull()) d->screenChanged();
+    if (Desktop* d = Desktop::currentOrNull()) d->paintNeeded();
 }
 
 void Window::invalidateAll() { invalidate(surface_.bounds()); }
@@ -192,7 +206,7 @@ void Window::paint(const gfx::Rect& r0) {
         if (!l->rect().intersect(r).empty()) l->paint(surface_, r);
     }
     if (onPaint) onPaint(r);
-    compositeChanged();
+    compositeChanged(r);
 }
 
 void Window::paintBackground(const gfx::Rect& r) { surface_.fillRect(r, backColor_); }
@@ -201,6 +215,77 @@ void Window::paintBackground(const gfx::Rect& r) { surface_.fillRect(r, backColo
 void Window::Refresh() {
     invalid_.clear();
     paint(surface_.bounds());
+}
+
+const gfx::Bitmap& Window::frame() {
+    int style = borderStyle_ * 2 + appearance_;
+    if (frame_.width() != rect_.w || frame_.height() != rect_.h || frameStyle_ != style) {
+        frame_ = gfx::Bitmap(rect_.w, rect_.h);
+        drawBorder(frame_, frame_.bounds(), borderStyle_, appearance_);
+        frameStyle_ = style;
+    }
+    return frame_;
+}
+
+void Window::composeRow(int y, int a, int e, gfx::Color* dst, int dx) {
+    if (a >= e) return;
+    // The surface shows where no visible child window covers this row; the child
+    // windows then paint over their places in z-order.
+    constexpr int kMaxSpans = 16;
+    std::pair<int, int> spans[kMaxSpans];
+    int n = 0;
+    bool overflow = false;
+    for (Window* cw : windows_) {
+        if (!cw->visible_) continue;
+        const gfx::Rect& R = cw->rect_;
+        if (y < R.y || y >= R.bottom()) continue;
+        int ca = std::max(a, R.x), ce = std::min(e, R.right());
+        if (ca >= ce) continue;
+        if (n == kMaxSpans) {
+            overflow = true;
+            break;
+        }
+        spans[n++] = {ca, ce};
+    }
+    const gfx::Color* src = surface_.row(y);
+    if (n == 0) {
+        copyPixels(dst + a + dx, src + a, e - a);
+        return;
+    }
+    if (overflow) {
+        copyPixels(dst + a + dx, src + a, e - a);
+    } else {
+        std::sort(spans, spans + n);
+        int x = a;
+        for (int i = 0; i < n; ++i) {
+            if (spans[i].first > x) copyPixels(dst + x + dx, src + x, spans[i].first - x);
+            x = std::max(x, spans[i].second);
+        }
+        if (x < e) copyPixels(dst + x + dx, src + x, e - x);
+    }
+    for (Window* cw : windows_) {
+        if (!cw->visible_) continue;
+        const gfx::Rect& R = cw->rect_;
+        if (y < R.y || y >= R.bottom()) continue;
+        int ca = std::max(a, R.x), ce = std::min(e, R.right());
+        if (ca >= ce) continue;
+        gfx::Rect cr = cw->clientRect();
+        if (cw->borderWidth() > 0) {
+            const gfx::Bitmap& fr = cw->frame();
+            const gfx::Color* frow = fr.row(y - R.y);
+            auto strip = [&](int l, int r) {
+                if (l < r) copyPixels(dst + l + dx, frow + (l - R.x), r - l);
+            };
+            if (y < cr.y || y >= cr.bottom()) {
+                strip(ca, ce);
+                continue;
+            }
+            strip(ca, std::min(ce, cr.x));
+            strip(std::max(ca, cr.right()), ce);
+        }
+        int ia = std::max(ca, cr.x), ie = std::min(ce, cr.right());
+        if (ia < ie) cw->composeRow(y - cr.y, ia - cr.x, ie - cr.x, dst, dx + cr.x);
+    }
 }
 
 const gfx::Bitmap& Window::composite() {
@@ -216,18 +301,8 @@ const gfx::Bitmap& Window::composite() {
         composite_.height() == surface_.height())
         return composite_;
     if (composite_.width() != surface_.width() || composite_.height() != surface_.height())
-        composite_ = surface_;
-    else
-        std::memcpy(composite_.data(), surface_.data(),
-                    static_cast<std::size_t>(surface_.width()) * surface_.height() * sizeof(gfx::Color));
-    for (Widget* c : children_) {
-        if (!c->isWindow() || !c->Visible()) continue;
-        auto* cw = static_cast<Window*>(c);
-        const gfx::Bitmap& cc = cw->composite();
-        drawBorder(composite_, cw->rect(), cw->borderStyle_, cw->appearance_);
-        gfx::Rect cr = cw->clientRect();
-        gfx::bitBlt(composite_, cr.x, cr.y, cr.w, cr.h, cc, 0, 0, gfx::kSrcCopy);
-    }
+        composite_ = gfx::Bitmap(surface_.width(), surface_.height());
+    for (int y = 0; y < surface_.height(); ++y) composeRow(y, 0, surface_.width(), composite_.row(y), 0);
     compositeDirty_ = false;
     return composite_;
 }
@@ -272,10 +347,9 @@ void Window::geometryChanged(const gfx::Rect& old) {
     if (!visible_) return;
     // The content moves along; what the old place showed is repainted beneath.
     for (const gfx::Rect& r : subtract(old, rect_)) uncover(r);
-    if (container_)
-        container_->compositeChanged();
-    else if (Desktop* d = Desktop::currentOrNull())
-        d->screenChanged();
+    compositeDirty_ = true;
+    damageOnContainer(old);
+    damageOnContainer(rect_);
 }
 
 void Window::uncover(const gfx::Rect& containerRect) {
@@ -305,12 +379,10 @@ void Window::setVisible(bool v) {
     if (v) {
         invalidateTree(*this, surface_.bounds());  // shown again: repainted from the background
         compositeDirty_ = true;
-        if (container_) container_->compositeChanged();
-        else if (Desktop* d = Desktop::currentOrNull()) d->screenChanged();
+        damageOnContainer(rect_);
     } else {
         uncover(rect_);
-        if (container_) container_->compositeChanged();
-        else if (Desktop* d = Desktop::currentOrNull()) d->screenChanged();
+        damageOnContainer(rect_);
         if (Desktop* d = Desktop::currentOrNull()) d->widgetGone(*this);
     }
 }
@@ -319,21 +391,31 @@ void Window::ZOrder(int position) {
     if (!container_) return;
     Window* c = container_;
     c->removeChild(*this);
-    if (position == 0)
+    if (position == 0) {
         c->addChild(*this);
-    else
+    } else {
         c->children_.insert(c->children_.begin(), this);
-    if (visible_) c->compositeChanged();
+        c->syncWindows();
+    }
+    if (visible_) damageOnContainer(rect_);
+}
+
+void Window::syncWindows() {
+    windows_.clear();
+    for (Widget* c : children_)
+        if (c->isWindow()) windows_.push_back(static_cast<Window*>(c));
 }
 
 void Window::addChild(Widget& w) {
     children_.erase(std::remove(children_.begin(), children_.end(), &w), children_.end());
     children_.push_back(&w);
+    syncWindows();
 }
 
 void Window::removeChild(Widget& w) {
     children_.erase(std::remove(children_.begin(), children_.end(), &w), children_.end());
-    if (w.isWindow() && w.Visible()) compositeChanged();
+    syncWindows();
+    if (w.isWindow() && w.Visible()) compositeChanged(w.rect());
 }
 
 }  // namespace platform::ui

@@ -78,8 +78,15 @@ public:
     std::function<void(const gfx::Rect& r)> onPaint;
     void ZOrder(int position = 0) override;
 
-    // Marks the composite (and every container's, and the screen) as changed.
+    // Marks the composite (and every container's, and the screen) as changed in r
+    // (client pixels), or everywhere.
+    void compositeChanged(const gfx::Rect& r);
     void compositeChanged();
+
+    // Writes client row y, columns [a, e) of this window as shown (surface, then
+    // the visible child windows with their borders) to dst[x + dx]. The caller
+    // clips [a, e) to the client width and to dst.
+    void composeRow(int y, int a, int e, gfx::Color* dst, int dx);
 
 protected:
     // Puts the background of r back on the surface: the persistent image for forms
@@ -100,16 +107,24 @@ protected:
     void addChild(Widget& w);
     void removeChild(Widget& w);
     void resizeSurface();
+    // r (the container's client pixels; screen pixels for a form) shows anew.
+    void damageOnContainer(const gfx::Rect& r);
+    // The border drawn on a bitmap of the outer size (the inside unused).
+    const gfx::Bitmap& frame();
 
     gfx::Handle hwnd_ = gfx::kNoHandle;
     int borderStyle_ = 0;
     int appearance_ = 0;
     gfx::Bitmap surface_;
     gfx::Bitmap composite_;
+    gfx::Bitmap frame_;
+    int frameStyle_ = -1;
     bool compositeDirty_ = true;
     bool hasVisibleChildWindows_ = false;
     std::vector<gfx::Rect> invalid_;
     std::vector<Widget*> children_;
+    std::vector<Window*> windows_;  // the child windows among children_, in the same order
+    void syncWindows();
 };
 
 // Invalidates r (client pixels of w) on w and on every visible window inside it.
