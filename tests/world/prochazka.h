@@ -26,13 +26,18 @@
 #include "world/frm_jmena.h"
 #include "world/frm_planek.h"
 
+// Tests know the build directory; the benchmark is told by $ZOO_BINARY_DIR or runs in it.
+#ifndef ZOO_BINARY_DIR
+#define ZOO_BINARY_DIR "."
+#endif
+
 namespace zoo_test {
 
 namespace fs = std::filesystem;
 
 inline fs::path vzorovy_strom() {
     const char* env = std::getenv("ZOO_BINARY_DIR");
-    return fs::path(env && *env ? env : ZOO_BINARY_DIR) / "data";
+    return fs::absolute(fs::path(env && *env ? env : ZOO_BINARY_DIR) / "data");
 }
 
 // Why a walk could not go on (the tests report it, the benchmark stops).
