@@ -374,5 +374,35 @@ TEST_F(PlayerList, HighlightsPutBackWhatTheyCover) {
     EXPECT_EQ(d_->beeps(), beeps);
 }
 
+TEST_F(PlayerList, ClassTooltipsAndTheMarkerOverTheScreen) {
+    to_player_list();
+    d_->move(f().tridy_aktiv(0));
+    EXPECT_TRUE(f().help.Visible());
+    EXPECT_EQ(f().help.Caption(), " Новичок  ");
+    d_->move(f().tridy_aktiv(1));
+    EXPECT_EQ(f().help.Caption(), " Базовое обучение   ");
+    EXPECT_EQ(f().help.Top(), 232 + 33);
+    EXPECT_EQ(f().help.Left(), 276 - f().help.Width() / 2 + 27);
+
+    const gfx::Bitmap marker = picture("JMENA", "posuvnik");
+    const gfx::Bitmap under = grab(f(), 319 - 5, 232 - 5, marker.width(), marker.height());
+    d_->click(f().tridy_aktiv(1));
+    d_->click(f().tridy_aktiv(2));  // a second class moves the marker
+    EXPECT_FALSE(f().help.Visible());
+    EXPECT_EQ(f().zvolena_trida, 3);
+    ASSERT_TRUE(f().trida_pic.Visible());
+    EXPECT_EQ(f().trida_pic.Left(), 319 - 5);
+    EXPECT_EQ(f().trida_pic.Top(), 232 - 5);
+    // Its magenta shows the screen beneath, everything else the marker.
+    int keyed = 0;
+    for (int y = 0; y < marker.height(); ++y)
+        for (int x = 0; x < marker.width(); ++x) {
+            const bool key = marker.pixel(x, y) == gfx::rgb(255, 0, 255);
+            keyed += key;
+            ASSERT_EQ(d_->pixel(f().trida_pic, x, y), key ? under.pixel(x, y) : marker.pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_GT(keyed, 0);
+}
+
 }  // namespace
 }  // namespace zoo_test
