@@ -64,6 +64,22 @@ TEST_F(Pavilon, AnIllAnimalGetsTheDoctorSceneOnceWithInputBlocked) {
     EXPECT_TRUE(vstup());
 }
 
+TEST_F(Pavilon, ADoctorSceneWhoseVideoIsMissingStillGivesInputBack) {
+    const fs::path video = Strom::get().data / "INTRO" / "DR_ANI.16M";
+    const fs::path stranou = Strom::get().data / "INTRO" / "DR_ANI.away";
+    fs::rename(video, stranou);
+    struct Vrat {
+        fs::path a, b;
+        ~Vrat() { fs::rename(b, a); }
+    } vrat{video, stranou};
+    otevri("\\zirafy");
+    cekej(10);
+    EXPECT_FALSE(pav().doktor_hraje());
+    EXPECT_TRUE(vstup());
+    EXPECT_GE(plocha().cursorCount(), 0);
+    EXPECT_EQ(obraz(206 + 112, 138 + 126), kDoktorKonec);
+}
+
 TEST_F(Pavilon, ACuredAnimalShowsItsOwnPavilionAndDescription) {
     skript("HOT_SPOT_1=300,120,80,60\r\n");
     vylec("\\ZIRAFY");
