@@ -124,6 +124,13 @@ struct Checker {
                 fault(n.path, std::to_string(bad) +
                                   " pixels are neither pure white, pure black nor the key; a press there closes the bubble");
         }
+        if (n.forbidden) {
+            long hits = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) hits += b.at(x, y) == *n.forbidden;
+            if (hits)
+                fault(n.path, std::to_string(hits) + " pixels have the pen's exact colour, which the eraser takes for an underline");
+        }
         if (n.cover) {
             int shown = w - (n.narrower ? 1 : 0);
             Rect drawn{n.at.x, n.at.y, shown, h};

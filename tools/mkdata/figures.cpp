@@ -330,7 +330,7 @@ void snake(Pen& p, double ph) {
 
 void hippo(Pen& p, double ph) {
     const Color H = rgb(160, 138, 170), L = rgb(208, 186, 206);
-    double m = std::max(0.0, std::sin(ph * 2 * kPi)) * 4;
+    double m = std::max(0.0, std::sin(ph * 2 * kPi)) * 9;
     for (auto [x, y] : XYs{{20.0, 74.0}, {33.0, 76.0}, {55.0, 76.0}, {68.0, 74.0}}) p.R(x, y, 12, 100 - y, H);
     p.E(46, 64, 32, 20, H);
     p.C(68, 38, 4, H);

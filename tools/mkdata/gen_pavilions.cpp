@@ -149,6 +149,7 @@ void drawItem(const std::string& name, Ctx& x) {
     const Rect& r = x.r;
     double u = x.trip();
     if (name == "GIRAFFE") {
+        c.rect(r.x + 8, r.y + 60, 12, r.h - 70, pal::trunk);
         Canvas crown = fitBox(x.b, {r.x, r.y, r.w, 90});
         crown.circleO(50, 50, 40, pal::leaf, kInk, 1.5);
         crown.circle(36, 40, 10, lighter(pal::leaf, 0.25));
@@ -193,7 +194,7 @@ void drawItem(const std::string& name, Ctx& x) {
     } else if (name == "FISH") {
         int dx = static_cast<int>(std::sin(2 * kPi * x.t) * 50);
         animalIn(x, Animal::Fish, {r.x + 50 + dx, r.y + 20, 100, 80}, x.t * 3, std::cos(2 * kPi * x.t) < 0);
-        for (int i = 0; i < 3 && x.k > 0; ++i)
+        for (int i = 0; i < 3 && x.t > 0 && x.t < 1; ++i)
             c.ring(r.x + 150 + dx + i * 6, r.y + 40 - i * 12 - x.k % 3 * 4, 3 + i, 3 + i, 1.2, rgb(220, 240, 250));
     } else if (name == "CHEST") {
         Canvas ch = fitBox(x.b, r, 140, 100);
@@ -243,7 +244,7 @@ void drawItem(const std::string& name, Ctx& x) {
         }
     } else if (name == "LION") {
         int shake = x.k % 2 ? 2 : -2;
-        animalIn(x, Animal::Lion, {r.x + (x.k ? shake : 0), r.y, r.w, r.h}, x.t * 2);
+        animalIn(x, Animal::Lion, {r.x + (x.t > 0 && x.t < 1 ? shake : 0), r.y, r.w, r.h}, x.t * 2);
         if (u > 0.3)
             for (int i = 0; i < 3; ++i)
                 c.line({r.right() - 30.0 + i * 6, r.y + 40.0 + i * 16}, {r.right() - 8.0 + i * 2, r.y + 30.0 + i * 20}, 2, kInk);
@@ -403,6 +404,9 @@ void addPavilionJobs(int a, const Content& c, Jobs& j) {
             auto its = itemsOf(o.content(), p);
             std::vector<Bitmap> frames;
             for (int k = 0; k < its[i].frames; ++k) frames.push_back(crop(pavilion(p, its, static_cast<int>(i), k), its[i].r));
+            // A block that burns nothing in must end on its first frame, or the screen jumps.
+            if (!its[i].burnt && !(frames.front() == frames.back()))
+                throw std::runtime_error(its[i].path + ": the last frame differs from the first");
             o.video(its[i].path, std::move(frames));
         });
     }

@@ -265,7 +265,7 @@ Bitmap thanksRoom(const std::vector<std::pair<std::string, SceneScript>>& guests
     Canvas l = fitBox(b, {480, 380, 110, 90});
     drawAnimal(l, Animal::Lion, 0.2);
     for (auto [x, y, col] : std::initializer_list<std::tuple<double, double, Color>>{
-             {210, 120, pal::red}, {440, 170, pal::yellow}, {180, 220, pal::blue}, {450, 260, pal::pink}}) {
+             {210, 110, pal::red}, {150, 60, pal::yellow}, {455, 150, pal::blue}}) {
         c.line({x, y + 22}, {x + 4, y + 70}, 1, kInk);
         c.ellipseO(x, y, 14, 18, col, kInk, 1.5);
     }
@@ -352,6 +352,10 @@ void addWardJobs(int wardNo, const Content& c, Jobs& j) {
                 if (!(bed.scene.rect == bed.r)) awayScene(room, bed, t);
                 frames.push_back(crop(room, bed.scene.rect));
             }
+            // The frame painted into the room before the scene is the cured picture.
+            int b = bed.scene.backgroundFrame;
+            if (b > 0 && b <= n && !(frames[static_cast<std::size_t>(b - 1)] == crop(ward(bs, wardNo, 1 << p), bed.r)))
+                throw std::runtime_error(name + ".16M: background frame " + std::to_string(b) + " differs from the cured picture");
             o.video(name + ".16M", std::move(frames));
         });
     }

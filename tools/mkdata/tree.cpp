@@ -187,6 +187,11 @@ std::vector<Need> build() {
         n.maxH = 398;
         n.key = Key::Magenta;
     }
+    for (auto& n : b.v) {
+        // The eraser takes an underline for the pen's by its exact colour.
+        if (n.path == "HRY/HRA8.16M") n.forbidden = platform::gfx::rgb(255, 0, 0);
+        if (n.path == "HRY/HRA14.16M") n.forbidden = platform::gfx::rgb(0, 0, 255);
+    }
     {
         Need& n = b.pic("HRY/HRA6");
         n.maxW = 640;

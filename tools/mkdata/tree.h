@@ -31,6 +31,9 @@ struct Need {
     std::optional<platform::gfx::Rect> cover;
     platform::gfx::Point at;
     bool narrower = false;
+    // A colour the screen reads back as its own drawing (a pen's underline), so the
+    // picture must not hold it.
+    std::optional<platform::gfx::Color> forbidden;
     std::string sameSize;     // every picture of this group has one size
     std::string group;        // member of a group that atLeastGroup names
     std::string atLeastGroup; // at least as large as every picture of this group
