@@ -129,12 +129,18 @@ void Driver::start(const std::string& screenName) {
 }
 
 void Driver::start(std::function<void()> first) {
+    startProgram([first = std::move(first)](ui::Application& app) { return app.run(first); });
+}
+
+void Driver::startProgram(std::function<int(ui::Application&)> programMain) {
     if (started_) throw std::logic_error("driver: started twice");
     started_ = true;
-    program_ = std::thread([this, first = std::move(first)] {
+    program_ = std::thread([this, programMain = std::move(programMain)] {
         backend_->waitForFirstTurn();
         try {
-            exitCode_ = app_->run(first);
+            exitCode_ = programMain(*app_);
+        } catch (const ProgramEnd& e) {
+            exitCode_ = e.code;
         } catch (...) {
             exitCode_ = -1;
         }

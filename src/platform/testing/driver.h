@@ -66,6 +66,9 @@ public:
     }
     void start(const std::string& screenName);
     void start(std::function<void()> first);
+    // The whole program: programMain registers the screens and runs the
+    // application (as main.cpp does), on the program's thread.
+    void startProgram(std::function<int(ui::Application&)> programMain);
     // Runs fn on the program's thread as a handler would, then until idle.
     void call(std::function<void()> fn);
 

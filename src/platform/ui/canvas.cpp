@@ -126,7 +126,10 @@ const gfx::Bitmap& Canvas::readBitmap() { return autoRedraw_ ? image_ : composit
 
 void Canvas::drawn(const gfx::Rect& r) {
     // Drawing through hDC into the image shows only once the window repaints.
-    if (!autoRedraw_ && !r.empty()) compositeChanged(r);
+    if (!autoRedraw_ && !r.empty()) {
+        compositeChanged(r);
+        if (Desktop* d = Desktop::currentOrNull()) d->presentWhileDrawing();
+    }
 }
 
 void Canvas::methodDrew(const gfx::Rect& r) {

@@ -724,6 +724,13 @@ void Desktop::present() {
     composeScreen();
     backend_.present(screen_);
     ++presents_;
+    lastPresent_ = loop_.now();
+}
+
+void Desktop::presentWhileDrawing() {
+    if (backend_.isHeadless()) return;  // tests see frames only at loop turns
+    if (loop_.now() - lastPresent_ < 16) return;
+    present();
 }
 
 // --- input ------------------------------------------------------------------

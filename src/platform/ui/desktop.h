@@ -92,6 +92,9 @@ public:
     const gfx::Bitmap& composeScreen();
     // Presents the screen if it changed (the loop calls this after every turn).
     void present();
+    // Drawing that goes on without a yield (a dissolve of many block copies) is
+    // shown as it goes in a real window: a frame at most every 16 ms.
+    void presentWhileDrawing();
     std::uint64_t presents() const { return presents_; }
     // Invalidate screenRect on every window that lies beneath `above` (all windows
     // when above is nullptr): an uncovered area is repainted from persistent images.
@@ -176,6 +179,7 @@ private:
     void composeRegion(const gfx::Rect& r);
     gfx::Rect caretScreenRect() const;
     std::uint64_t presents_ = 0;
+    TimeMs lastPresent_ = 0;
 };
 
 // The Screen object: size in twips, twips per pixel, the screen-wide pointer.

@@ -13,7 +13,8 @@ namespace platform::ui {
 
 void setPendingFormName(std::string name);
 
-ScreenRegistry::ScreenRegistry() = default;
+// ZOO_LOG_RECREATION=1 reports screens touched again after their unload.
+ScreenRegistry::ScreenRegistry() : recreationLog_(std::getenv("ZOO_LOG_RECREATION") != nullptr) {}
 ScreenRegistry::~ScreenRegistry() { clear(); }
 
 std::string ScreenRegistry::className(const char* mangled) {
