@@ -3,6 +3,7 @@
 // scenes, the thank-you room and its scenes, and the credits window with its birds.
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "mkdata/art.h"
@@ -111,13 +112,48 @@ std::vector<Bed> beds(const Content& c, int ward) {
     return out;
 }
 
-void wardRoom(Bitmap& b, int ward) {
+void wardRoom(Bitmap& b, int ward, const std::vector<Rect>& busy) {
     static const Color walls[3] = {rgb(226, 238, 250), rgb(250, 236, 222), rgb(232, 246, 228)};
     gradient(b, {0, 0, 640, 480}, walls[ward - 1], darker(walls[ward - 1], 0.08), 8);
     Canvas c(b);
     for (int x = 0; x < 640; x += 40) c.rect(x, 0, 1, 480, darker(walls[ward - 1], 0.05));
     panel(b, {470, 420, 160, 52}, rgb(255, 252, 240), rgb(90, 120, 170), 10, 2);
     fitText(b, {476, 424, 148, 44}, "Ward " + std::to_string(ward), rgb(60, 90, 160), {18, 16});
+    // Windows, a first-aid sign and plants wherever no bed, scene or the rabbit is.
+    std::vector<Rect> taken = busy;
+    taken.push_back({kHospitalRabbit.x, kHospitalRabbit.y, 100, 113});
+    taken.push_back({466, 416, 168, 60});
+    auto place = [&](int w, int h) -> std::optional<Rect> {
+        for (int y = 8; y + h <= 410; y += 12)
+            for (int x = 8; x + w <= 632; x += 12) {
+                Rect r{x, y, w, h}, grown{x - 8, y - 8, w + 16, h + 16};
+                bool free = true;
+                for (auto& t : taken) free = free && grown.intersect(t).empty();
+                if (free) {
+                    taken.push_back(r);
+                    return r;
+                }
+            }
+        return std::nullopt;
+    };
+    if (auto w = place(130, 80)) {
+        panel(b, *w, rgb(170, 220, 250), rgb(120, 100, 80), 4, 4);
+        c.rect(w->x + w->w / 2 - 2, w->y + 4, 4, w->h - 8, rgb(120, 100, 80));
+        Canvas cl = fitBox(b, {w->x + 10, w->y + 8, 50, 30});
+        drawCloud(cl);
+    }
+    if (auto s = place(56, 56)) {
+        c.circleO(s->x + 28, s->y + 28, 26, rgb(250, 250, 244), rgb(200, 60, 60), 2);
+        c.rect(s->x + 22, s->y + 10, 12, 36, pal::red);
+        c.rect(s->x + 10, s->y + 22, 36, 12, pal::red);
+    }
+    for (int i = 0; i < 2; ++i)
+        if (auto p = place(40, 64)) {
+            Canvas pc = fitBox(b, *p);
+            pc.polyO({{30, 70}, {70, 70}, {64, 100}, {36, 100}}, rgb(200, 110, 70), kInk, 2);
+            Canvas leaves = pc.sub(10, -10, 0.8);
+            drawBush(leaves, rgb(90, 170, 80));
+        }
 }
 
 void drawPatient(Bitmap& b, const Bed& bed, double t, bool doctor) {
@@ -126,9 +162,9 @@ void drawPatient(Bitmap& b, const Bed& bed, double t, bool doctor) {
     Canvas bc = fitBox(b, {a.x, a.y + a.h / 3, a.w, a.h - a.h / 3}, 100, 60);
     drawBed(bc);
     if (t <= 0 && !doctor) {
-        Font f{8.25, true};
+        Font f{9.75, true};
         std::string name = bed.p->plural;
-        drawTextHalo(b, a.x + 4, a.y + a.h / 3, f, name, rgb(60, 80, 140), rgb(255, 255, 246), 1);
+        drawTextHalo(b, a.x + 4, a.y + a.h / 3 - 6, f, name, rgb(60, 80, 140), rgb(255, 255, 246), 2);
         return;
     }
     bool happy = t >= 0.6;
@@ -158,7 +194,12 @@ void drawPatient(Bitmap& b, const Bed& bed, double t, bool doctor) {
 
 Bitmap ward(const std::vector<Bed>& bs, int wardNo, int curedMask, int scenePatient = -1, double t = 0) {
     Bitmap b(640, 480);
-    wardRoom(b, wardNo);
+    std::vector<Rect> busy;
+    for (auto& bed : bs) {
+        busy.push_back(bed.r);
+        busy.push_back(bed.scene.rect);
+    }
+    wardRoom(b, wardNo, busy);
     for (std::size_t j = 0; j < bs.size(); ++j) {
         bool cured = curedMask >> j & 1;
         bool inScene = static_cast<int>(j) == scenePatient;
