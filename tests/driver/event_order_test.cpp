@@ -7,7 +7,9 @@
 
 #include "platform/testing/driver.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/message_box.h"
@@ -288,6 +290,44 @@ TEST_F(EventOrder, RunTimeElementsCopyElementZeroAndMissingOrDoubleIndicesRaise)
             EXPECT_EQ(e.number(), c.number);
         }
     }
+}
+
+TEST(ProgramEnd, EndingPutsBackCursorAndInputWhetherByEndOrByClosingTheWindow) {
+    struct Case {
+        const char* how;
+        std::function<void(Driver&)> end;
+        int code;
+    } cases[] = {
+        {"End in a handler", [](Driver& d) { d.call([] { End(4); }); }, 4},
+        {"window closed", [](Driver& d) { d.closeWindow(); }, 0},
+    };
+    for (auto& c : cases) {
+        Driver d;
+        d.start<frm_caller>();
+        d.call([] {
+            EnableHardwareInput(false);
+            while (ShowCursor(false) > -1) {
+            }
+        });
+        EXPECT_FALSE(d.cursorVisible());
+        c.end(d);
+        EXPECT_TRUE(d.ended()) << c.how;
+        EXPECT_EQ(d.exitCode(), c.code) << c.how;
+        EXPECT_TRUE(d.cursorVisible()) << c.how;
+        EXPECT_TRUE(d.app().loop().hardwareInputEnabled()) << c.how;
+    }
+}
+
+TEST(ProgramEnd, AnUncaughtErrorInAHandlerEndsTheProgramWithItsMessage) {
+    Driver::Options o;
+    o.throwOnFatal = false;
+    Driver d(o);
+    d.start<frm_caller>();
+    d.call([] { throw RuntimeError(err::FileNotFound, "file not found: \\INTRO\\X.16M"); });
+    EXPECT_TRUE(d.ended());
+    ASSERT_TRUE(d.fatalError());
+    EXPECT_NE(d.fatalError()->find("53"), std::string::npos);
+    EXPECT_NE(d.fatalError()->find("X.16M"), std::string::npos);
 }
 
 }  // namespace
