@@ -32,6 +32,7 @@ void Application::install() {
     caps.height = s.height;
     caps.bitsPixel = s.bitsPerPixel;
     caps.planes = s.planes;
+    caps.logPixels = s.twipsPerPixel > 0 ? 1440 / s.twipsPerPixel : 96;
     gdi::setDeviceCaps(caps);
     loop_->setInputHandler([this](const InputEvent& ev) { desktop_->handleInput(ev); });
     loop_->setPaintHandler([this] { desktop_->present(); });

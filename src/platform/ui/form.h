@@ -5,14 +5,23 @@
 //
 //     class frm_jmena : public platform::ui::Form {
 //     public:
-//         frm_jmena();                       // applies the layout table
+//         frm_jmena();                       // applies the layout table (layout.h)
 //         ui::Label napis{*this, "napis"};
 //         ui::ControlArray<ui::Label> aktivni{*this, "aktivni"};
 //         void Form_Load() override;
 //         void Form_Activate() override;
 //     };
+//     frm_jmena::frm_jmena() {
+//         ui::applyLayout(*this, kLayout);
+//         napis.onClick = [this] { napis_Click(); };
+//         aktivni.onMouseUp = [this](int Index, int Button, int Shift, float X, float Y) { ... };
+//     }
 //     auto& f = screens().get<frm_jmena>();  // created and loaded on first use
 //
+// Control events are std::function members (onClick, onMouseDown, ...; arrays
+// pass the Index first); form events are the virtual Form_* members. Every event
+// runs as a handler: the form is kept alive while it runs, it is skipped once the
+// form is unloaded, and an uncaught error ends the program with a report.
 // Left/Top/Width/Height are twips (15 per pixel unless the screen says otherwise);
 // drawing coordinates and mouse positions are pixels.
 #include <memory>
