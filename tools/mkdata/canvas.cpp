@@ -16,7 +16,7 @@ std::mutex& fontMutex() {
     return m;
 }
 
-platform::gfx::FontSpec spec(const Font& f) {
+platform::gfx::FontSpec fontSpec(const Font& f) {
     platform::gfx::FontSpec s;
     s.name = "MS Sans Serif";
     s.sizePt = f.pt;
@@ -239,17 +239,17 @@ void gradient(Bitmap& b, const Rect& r, Color top, Color bottom, int band) {
 
 int textWidth(const Font& f, std::string_view s) {
     std::lock_guard lock(fontMutex());
-    return platform::gfx::fontEngine().textWidth(spec(f), s);
+    return platform::gfx::fontEngine().textWidth(fontSpec(f), s);
 }
 
 int lineHeight(const Font& f) {
     std::lock_guard lock(fontMutex());
-    return platform::gfx::fontEngine().lineHeight(spec(f));
+    return platform::gfx::fontEngine().lineHeight(fontSpec(f));
 }
 
 void drawText(Bitmap& b, int x, int y, const Font& f, std::string_view s, Color c) {
     std::lock_guard lock(fontMutex());
-    platform::gfx::fontEngine().drawText(b, x, y, spec(f), s, c);
+    platform::gfx::fontEngine().drawText(b, x, y, fontSpec(f), s, c);
 }
 
 void drawTextHalo(Bitmap& b, int x, int y, const Font& f, std::string_view s, Color c, Color halo, int r) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "mkdata/avi.h"
@@ -150,18 +151,18 @@ struct Checker {
         if (!n.atLeastGroup.empty()) groups[">" + n.atLeastGroup].push_back({n.path, {0, 0, w, h}});
     }
 
-    void video(const std::string& path, int w, int h, int minFrames, Key key, const std::string& why) {
+    std::optional<VideoInfo> video(const std::string& path, int w, int h, int minFrames, Key key, const std::string& why) {
         const fs::path* p = tree.find(path);
         if (!p) {
             fault(path, "missing" + why);
-            return;
+            return std::nullopt;
         }
         VideoInfo v;
         try {
             v = readVideo(p->string(), true);
         } catch (const std::exception& e) {
             fault(path, std::string("not a readable video: ") + e.what());
-            return;
+            return std::nullopt;
         }
         if (w && (v.width != w || v.height != h))
             fault(path, "frames are " + sizeText(v.width, v.height) + ", must be " + sizeText(w, h) + why);
@@ -170,6 +171,32 @@ struct Checker {
         if (v.fps < 14.5 || v.fps > 15.5) warn(path, "plays at " + std::to_string(v.fps) + " frames a second, not 15");
         if (key != Key::None)
             for (std::size_t i = 0; i < v.frames.size(); ++i) keyColours(path, v.frames[i], key, static_cast<int>(i));
+        return v;
+    }
+
+    // A video that starts where a picture already shows the same pixels starts without a
+    // jump (the two pixels of the frame's number aside).
+    void startsOn(const std::string& videoPath, const std::string& picturePath, const Rect& at, int frame = 0) {
+        const fs::path* vp = tree.find(videoPath);
+        const fs::path* pp = tree.find(picturePath);
+        if (!vp || !pp) return;
+        try {
+            VideoInfo v = readVideo(vp->string(), true);
+            Bitmap pic = platform::gfx::loadPicture(pp->string());
+            if (frame >= static_cast<int>(v.frames.size())) return;
+            const Bitmap& f = v.frames[static_cast<std::size_t>(frame)];
+            long diff = 0;
+            for (int y = 0; y < f.height(); ++y)
+                for (int x = 0; x < f.width(); ++x) {
+                    if (y == f.height() - 1 && x >= f.width() - 2) continue;
+                    diff += f.at(x, y) != pic.pixel(at.x + x, at.y + y);
+                }
+            if (diff)
+                warn(videoPath, "frame " + std::to_string(frame) + " differs from " + picturePath + " under it in " +
+                                    std::to_string(diff) + " pixels, so the picture jumps when it starts");
+        } catch (const std::exception&) {
+            // Unreadable files are reported where they are checked.
+        }
     }
 
     void sound(const std::string& path, const std::string& why = "") {
@@ -220,6 +247,7 @@ struct Checker {
             while (!name.empty() && name[0] == '\\') name.erase(0, 1);
             video(folder + "/" + name + "16M", rf.first.w, rf.first.h, rf.second, Key::None,
                   " (source " + std::to_string(src) + " of " + path + ")");
+            startsOn(folder + "/" + name + "16M", folder + "/POZADI.16M", rf.first);
         }
         std::set<std::string> sounds(s.sounds.begin(), s.sounds.end());
         for (auto& snd : sounds) {
@@ -315,6 +343,30 @@ std::vector<Fault> checkTree(const std::string& dir, const std::vector<std::stri
                 break;
         }
     }
+    if (in("INTRO")) {
+        ck.startsOn("INTRO/PLOT.16M", "INTRO/INTRO.16M", {11, 144, 120, 244});
+        ck.startsOn("INTRO/DR_ANI.16M", "INTRO/DR.16M", {206, 138, 224, 252});
+        // The mouth's closed cell is where the video's last frame left the mouth.
+        const fs::path* plot = tree.find("INTRO/PLOT.16M");
+        const fs::path* huba = tree.find("INTRO/HUBA.16M");
+        if (plot && huba) try {
+                VideoInfo v = readVideo(plot->string(), true);
+                Bitmap cells = platform::gfx::loadPicture(huba->string());
+                if (v.frames.size() >= 16 && cells.width() >= 23 && cells.height() >= 21) {
+                    long diff = 0;
+                    for (int y = 0; y < 21; ++y)
+                        for (int x = 0; x < 23; ++x) diff += cells.at(x, y) != v.frames[15].at(53 + x, 168 + y);
+                    if (diff)
+                        ck.warn("INTRO/HUBA.16M", "cell 0 differs from frame 15 of INTRO/PLOT.16M at (53, 168) in " +
+                                                      std::to_string(diff) + " pixels");
+                }
+            } catch (const std::exception&) {
+            }
+    }
+    if (in("ZOO"))
+        for (int s = 0; s < 17; ++s)
+            ck.startsOn("ZOO/" + std::to_string(s) + ".16M", "ZOO/POZADI.16M", kMapSpots[static_cast<std::size_t>(s)].box);
+    if (in("LEKARNA")) ck.startsOn("LEKARNA/ZAJIC.16M", "LEKARNA/POZADI.16M", {533, 3, 100, 468});
     if (in("ROOT"))
         for (const std::string& f : tree.topLevel()) {
             std::string l = toLower(f);
