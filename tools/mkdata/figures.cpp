@@ -429,8 +429,8 @@ void drawRabbit(Canvas& c, const RabbitLook& k) {
     p.P({{50, 118}, {62, 111}, {62, 125}}, pal::red);
     p.C(50, 118, 3, pal::red);
     if (waving) {
-        double a = -1.9 + std::sin(k.wave * 2 * kPi) * 0.35;
-        double ex = 76 + std::cos(a) * 26, ey = 134 + std::sin(a) * 26;
+        double a = -0.85 + std::sin(k.wave * 2 * kPi) * 0.3;
+        double ex = 76 + std::cos(a) * 38, ey = 134 + std::sin(a) * 38;
         p.L({74, 134}, {ex, ey}, 13, F);
         p.C(ex, ey, 8, F);
     }
