@@ -1,5 +1,7 @@
 // The pavilion's animation scripts: fields, loading, playing, and what a script may
 // not do to the installation folder.
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "guide/frm_animace.h"
@@ -70,6 +72,7 @@ protected:
         const fs::path pav = Strom::get().data / "ZIRAFY";
         video(pav / "ANIM1.16M", 80, 60, 3);
         zapis(pav / "ANIM1.WAV", zvuk());
+        zapis(pav / "ZIRAFY.scr", std::string());
         vylec("\\ZIRAFY");
     }
     void nacti(const std::string& text) {
@@ -334,7 +337,12 @@ TEST_F(Skript, ASoundNeverLandsOutsideTheInstallationFolderNorOverItsFiles) {
     EXPECT_EQ(precti(hd_ / "deti.dat"), deti);
     EXPECT_EQ(precti(hd_ / "VYSLEDKY.DAT"), vysledky);
     EXPECT_EQ(precti(hd_ / "pruvodce.zvk"), pruvodce);
-    EXPECT_EQ(mimo(), pred);
+    const auto po = mimo();
+    std::vector<std::string> nove, chybi;
+    std::set_difference(po.begin(), po.end(), pred.begin(), pred.end(), std::back_inserter(nove));
+    std::set_difference(pred.begin(), pred.end(), po.begin(), po.end(), std::back_inserter(chybi));
+    EXPECT_TRUE(nove.empty() && chybi.empty()) << "new: " << ::testing::PrintToString(nove)
+                                               << " gone: " << ::testing::PrintToString(chybi);
     fs::remove(slozka / "DETI.DAT");
     fs::remove(slozka / "VYSLEDKY.DAT");
     fs::remove(slozka / "PRUVODCE.ZVK");

@@ -105,18 +105,15 @@ private:
         data = koren / "data";
         windows = koren / "windows";
         zapis(windows / "TOVIKAR.INI", "[Pelinka tovikar]\r\nHD=" + data.string() + "\r\n");
-        // The start-up screen's pictures; the toolbar strip comes from the top rows of intro_pic.
-        {
-            gfx::Bitmap intro(640, 480, gfx::Bitmap::Format::Color, gfx::rgb(255, 255, 0));
-            intro.fillRect({0, 0, 640, 90}, kLista);
-            fs::create_directories(data / "INTRO");
-            gfx::saveBmp(intro, (data / "INTRO" / "INTRO.16M").string());
-        }
+        // The start-up screen's pictures; the toolbar strip comes from the top rows of
+        // intro_pic. Backgrounds are small: what lies beyond a picture is its screen's
+        // back colour, and the tests read only their corners.
+        obrazek(data / "INTRO" / "INTRO.16M", 640, 90, kLista);
         obrazek(data / "INTRO" / "HUBA.16M", 92, 21, gfx::rgb(200, 0, 0));
-        obrazek(data / "INTRO" / "DR.16M", 640, 480, kDoktorPokoj);
+        obrazek(data / "INTRO" / "DR.16M", 64, 64, kDoktorPokoj);
         obrazek(data / "INTRO" / "DR_BG.16M", 224, 252, kDoktorKonec);
         video(data / "INTRO" / "DR_ANI.16M", 224, 252, kDelkaDoktora);
-        obrazek(data / "ZOO" / "POZADI.16M", 640, 480, kMapa);
+        obrazek(data / "ZOO" / "POZADI.16M", 64, 64, kMapa);
         for (int i = 0; i < zoo::kPocetMist; ++i) {
             const zoo::AktivniMisto& m = zoo::aktivni_mista()[static_cast<std::size_t>(i)];
             int nejvyssi = 0;
@@ -125,9 +122,14 @@ private:
         }
         const auto z = zvuk();
         for (int n = 1; n <= 57; ++n) zapis(data / "ZOO" / "HLASENI" / (std::to_string(n) + ".WAV"), z);
+        // One background and one description for all fifteen, linked into each folder.
+        obrazek(koren / "POZADI.16M", 64, 64, kPavilon);
+        obrazek(koren / "POPIS.16M", 200, 60, kPopis);
         for (const auto& [pav, jmeno] : kPavilony) {
-            obrazek(data / pav / "POZADI.16M", 640, 480, kPavilon);
-            obrazek(data / "TEXTY" / (pav + ".16M"), 200, 60, kPopis);
+            fs::create_directories(data / pav);
+            fs::create_directories(data / "TEXTY");
+            fs::create_hard_link(koren / "POZADI.16M", data / pav / "POZADI.16M");
+            fs::create_hard_link(koren / "POPIS.16M", data / "TEXTY" / (pav + ".16M"));
             zapis(data / "TEXTY" / (pav + ".WAV"), z);
         }
     }
