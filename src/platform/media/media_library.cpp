@@ -1,5 +1,7 @@
 #include "platform/media/media_library.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -31,10 +33,25 @@ std::vector<std::uint8_t> readAll(const std::filesystem::path& file, const std::
 template <class T, class Decode>
 std::shared_ptr<const T> MediaLibrary::get(const std::filesystem::path& file, const std::string& name,
                                            char kind, Decode decode) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec) throw RuntimeError(err::FileNotFound, name + ": file not found");
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) throw RuntimeError(err::FileNotFound, name + ": file not found");
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     if (size > (std::uintmax_t(1) << 30)) throw RuntimeError(err::DeviceIO, name + ": file too large");
+    const Identity id{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                      static_cast<std::uint64_t>(st.st_size),
+                      std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                      std::int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+    {
+        // A file seen before and unchanged since: no need to read it again.
+        std::lock_guard lock(mutex_);
+        if (auto known = identities_.find(id); known != identities_.end()) {
+            for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+                if (!(it->key == known->second) || it->key.kind != kind) continue;
+                entries_.splice(entries_.begin(), entries_, it);
+                return std::get<std::shared_ptr<const T>>(it->media);
+            }
+        }
+    }
     auto bytes = readAll(file, name, size);
     // Two independent hashes of the content (and its size) name the entry.
     std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -43,6 +60,7 @@ std::shared_ptr<const T> MediaLibrary::get(const std::filesystem::path& file, co
     const Key key{kind, bytes.size(), std::hash<std::string_view>{}(view), fnv};
     {
         std::lock_guard lock(mutex_);
+        identities_[id] = key;
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if (!(it->key == key)) continue;
             entries_.splice(entries_.begin(), entries_, it);
@@ -52,6 +70,7 @@ std::shared_ptr<const T> MediaLibrary::get(const std::filesystem::path& file, co
     // Decoded outside the lock; two threads racing on one file both decode it.
     auto media = std::make_shared<const T>(decode(bytes, name));
     std::lock_guard lock(mutex_);
+    identities_[id] = key;
     Entry e{key, media, media->bytes()};
     bytes_ += e.bytes;
     entries_.push_front(std::move(e));
@@ -98,6 +117,7 @@ std::size_t MediaLibrary::cachedBytes() const {
 void MediaLibrary::clear() {
     std::lock_guard lock(mutex_);
     entries_.clear();
+    identities_.clear();
     bytes_ = 0;
 }
 

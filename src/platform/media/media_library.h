@@ -1,13 +1,17 @@
 #pragma once
 // Decoded media kept between opens: the map closes and reopens a spot's video on
-// every hover, so a file is decoded once. Every open still reads the file and the
-// cache is keyed by what it holds, not by its name or time: the hospital copies
-// each scene's sound to the same "ZVUK.WAV", possibly with the same size and time.
+// every hover, so a file is decoded once. The cache is keyed by what a file holds,
+// not by its name or time: the hospital copies each scene's sound to the same
+// "ZVUK.WAV", possibly with the same size and time. A file is read and hashed again
+// only when its identity (device, inode, size, modification and change times) is
+// new; any write or replacement changes the change time or the inode.
 // Least recently used entries go first once the budget is exceeded; media in use
 // stay alive with their devices.
 #include <cstddef>
 #include <filesystem>
 #include <list>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,6 +43,8 @@ private:
         std::uint64_t h1, h2;
         bool operator==(const Key&) const = default;
     };
+    // dev, ino, size, mtime ns, ctime ns
+    using Identity = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::int64_t, std::int64_t>;
     struct Entry {
         Key key;
         std::variant<std::shared_ptr<const Sound>, std::shared_ptr<const VideoClip>> media;
@@ -51,6 +57,7 @@ private:
 
     mutable std::mutex mutex_;
     std::list<Entry> entries_;  // most recently used first
+    std::map<Identity, Key> identities_;
     std::size_t bytes_ = 0;
     std::size_t budget_ = std::size_t(160) << 20;
 };
