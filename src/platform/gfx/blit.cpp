@@ -34,32 +34,30 @@ constexpr Color kMask = 0x00FFFFFFu;
 
 // Eight words at a time through the compiler's vector extension, so the loops are
 // vectorised whatever the optimisation level; the last few words go one by one.
-// (All of this is internal and inlined, so the vector calling convention is moot.)
-#pragma GCC diagnostic ignored "-Wpsabi"
+// No function takes or returns a vector by value: a 32-byte vector in a signature
+// has a different calling convention with and without AVX (GCC's -Wpsabi), and the
+// baseline and AVX2 builds of the kernel below must not depend on it. Vectors go
+// by reference and conversions work in place.
 using V = std::uint32_t __attribute__((vector_size(32)));
-[[gnu::always_inline]] inline V load(const Color* p) {
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
+[[gnu::always_inline]] inline void load(V& v, const Color* p) { std::memcpy(&v, p, sizeof v); }
 [[gnu::always_inline]] inline void store(Color* p, const V& v) { std::memcpy(p, &v, sizeof v); }
 
 // Conversions of source words into the destination's format, one word or eight.
 struct Same {
     [[gnu::always_inline]] Color operator()(Color s) const { return s; }
-    [[gnu::always_inline]] V operator()(const V& s) const { return s; }
+    [[gnu::always_inline]] void operator()(V&) const {}
 };
 struct ColorToMono {  // the source DC's background colour (as stored) -> white
     Color mask, key;
     [[gnu::always_inline]] Color operator()(Color s) const { return (s & mask) == key ? kMask : 0u; }
-    [[gnu::always_inline]] V operator()(const V& s) const { return reinterpret_cast<V>((s & mask) == key) & kMask; }
+    [[gnu::always_inline]] void operator()(V& s) const { s = reinterpret_cast<V>((s & mask) == key) & kMask; }
 };
 struct MonoToColor {  // white -> destination background, black -> destination text
     Color bk, text;
     [[gnu::always_inline]] Color operator()(Color s) const { return s ? bk : text; }
-    [[gnu::always_inline]] V operator()(const V& s) const {
+    [[gnu::always_inline]] void operator()(V& s) const {
         const V on = reinterpret_cast<V>(s != 0u);
-        return (on & bk) | (~on & text);
+        s = (on & bk) | (~on & text);
     }
 };
 
@@ -67,25 +65,53 @@ template <class Conv>
 [[gnu::always_inline]] inline void runRow(Op op, Color* __restrict d, const Color* __restrict s, int n, Conv conv) {
     int i = 0;
     const int vn = n - n % 8;
+    V a, b;
     switch (op) {
         case Op::Copy:
-            for (; i < vn; i += 8) store(d + i, conv(load(s + i)));
+            for (; i < vn; i += 8) {
+                load(b, s + i);
+                conv(b);
+                store(d + i, b);
+            }
             for (; i < n; ++i) d[i] = conv(s[i]);
             break;
         case Op::NotCopy:
-            for (; i < vn; i += 8) store(d + i, ~conv(load(s + i)) & kMask);
+            for (; i < vn; i += 8) {
+                load(b, s + i);
+                conv(b);
+                b = ~b & kMask;
+                store(d + i, b);
+            }
             for (; i < n; ++i) d[i] = ~conv(s[i]) & kMask;
             break;
         case Op::And:
-            for (; i < vn; i += 8) store(d + i, load(d + i) & conv(load(s + i)));
+            for (; i < vn; i += 8) {
+                load(a, d + i);
+                load(b, s + i);
+                conv(b);
+                a &= b;
+                store(d + i, a);
+            }
             for (; i < n; ++i) d[i] &= conv(s[i]);
             break;
         case Op::Paint:
-            for (; i < vn; i += 8) store(d + i, load(d + i) | conv(load(s + i)));
+            for (; i < vn; i += 8) {
+                load(a, d + i);
+                load(b, s + i);
+                conv(b);
+                a |= b;
+                store(d + i, a);
+            }
             for (; i < n; ++i) d[i] |= conv(s[i]);
             break;
         case Op::Invert:
-            for (; i < vn; i += 8) store(d + i, load(d + i) ^ conv(load(s + i)));
+            for (; i < vn; i += 8) {
+                load(a, d + i);
+                load(b, s + i);
+                conv(b);
+                a ^= b;
+                store(d + i, a);
+            }
             for (; i < n; ++i) d[i] ^= conv(s[i]);
             break;
         case Op::Black:
