@@ -19,12 +19,12 @@ void writeAvi(const std::string& path, std::vector<platform::gfx::Bitmap> frames
 struct VideoInfo {
     int width = 0, height = 0;
     double fps = 0;
-    std::vector<platform::gfx::Bitmap> frames;  // only when decoded
+    std::vector<platform::gfx::Bitmap> frames;
     int frameCount = 0;
 };
 
-// Reads a video: its size, frame rate and, when decode is true, every frame.
-// Throws std::runtime_error with the reason when the file is not a readable video.
-VideoInfo readVideo(const std::string& path, bool decode = true);
+// Reads a video: its size, frame rate and every frame. Throws std::runtime_error
+// with the reason when the file is not a readable video.
+VideoInfo readVideo(const std::string& path);
 
 }  // namespace mkdata

@@ -159,7 +159,7 @@ struct Checker {
         }
         VideoInfo v;
         try {
-            v = readVideo(p->string(), true);
+            v = readVideo(p->string());
         } catch (const std::exception& e) {
             fault(path, std::string("not a readable video: ") + e.what());
             return std::nullopt;
@@ -181,7 +181,7 @@ struct Checker {
         const fs::path* pp = tree.find(picturePath);
         if (!vp || !pp) return;
         try {
-            VideoInfo v = readVideo(vp->string(), true);
+            VideoInfo v = readVideo(vp->string());
             Bitmap pic = platform::gfx::loadPicture(pp->string());
             if (frame >= static_cast<int>(v.frames.size())) return;
             const Bitmap& f = v.frames[static_cast<std::size_t>(frame)];
@@ -350,7 +350,7 @@ std::vector<Fault> checkTree(const std::string& dir, const std::vector<std::stri
         const fs::path* plot = tree.find("INTRO/PLOT.16M");
         const fs::path* huba = tree.find("INTRO/HUBA.16M");
         if (plot && huba) try {
-                VideoInfo v = readVideo(plot->string(), true);
+                VideoInfo v = readVideo(plot->string());
                 Bitmap cells = platform::gfx::loadPicture(huba->string());
                 if (v.frames.size() >= 16 && cells.width() >= 23 && cells.height() >= 21) {
                     long diff = 0;
