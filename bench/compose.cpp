@@ -7,6 +7,8 @@
 //    (as after a form is shown or hidden).
 #include <benchmark/benchmark.h>
 
+#include "ratio.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -114,28 +116,9 @@ void BM_Memcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto m = reporter.perIteration.find("BM_Memcpy");
-    for (const char* name : {"BM_ComposeScreen", "BM_ComposeAllChanged", "BM_ComposeWholeScreen"}) {
-        auto c = reporter.perIteration.find(name);
-        if (c != reporter.perIteration.end() && m != reporter.perIteration.end() && m->second > 0)
-            std::printf("%s / memcpy ratio: %.2fx (goal at most 2x)\n", name, c->second / m->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, "BM_Memcpy",
+                                {{"BM_ComposeScreen", 2}, {"BM_ComposeAllChanged", 2}, {"BM_ComposeWholeScreen", 2}});
 }

@@ -3,6 +3,8 @@
 // of the same pixels. Prints the ratio; the goal is at most 4x.
 #include <benchmark/benchmark.h>
 
+#include "ratio.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -89,26 +91,8 @@ void BM_Memcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto k = reporter.perIteration.find("BM_KeyedDraw"), m = reporter.perIteration.find("BM_Memcpy");
-    if (k != reporter.perIteration.end() && m != reporter.perIteration.end() && m->second > 0)
-        std::printf("keyed draw / memcpy ratio: %.2fx (goal at most 4x)\n", k->second / m->second);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, "BM_Memcpy", {{"BM_KeyedDraw", 4}});
 }
