@@ -1,5 +1,6 @@
 #include "platform/testing/driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/files/paths.h"
@@ -24,6 +25,9 @@ public:
     Clock& clock() override { return inner_.clock(); }
     const ScreenInfo& screen() const override { return inner_.screen(); }
     bool pollInput(InputEvent& ev) override { return inner_.pollInput(ev); }
+    // Every wait whose deadline lies past the time the test allowed parks at that
+    // time and tells the test its deadline, so that a driver step never runs
+    // through a wait the test has not allowed: the deadline is the next step's end.
     void waitUntil(TimeMs deadline) override {
         if (inner_.pendingInput() > 0) return;
         if (deadline <= budget_) {
@@ -31,7 +35,9 @@ public:
             return;
         }
         inner_.clock().advanceTo(budget_);
-        park();
+        park(deadline);
+        // Resumed with the deadline allowed: the wait ends there, as a sleep would.
+        if (inner_.pendingInput() == 0 && deadline <= budget_) inner_.clock().advanceTo(deadline);
     }
     void wake() override {}
     void present(const gfx::Bitmap& s) override { inner_.present(s); }
@@ -76,11 +82,17 @@ public:
         return finished_;
     }
     TimeMs budget() const { return budget_; }
+    // Where the parked program waits until (kForever when it has ended).
+    TimeMs parkedDeadline() const {
+        std::lock_guard lock(m_);
+        return finished_ ? kForever : parkedDeadline_;
+    }
 
 private:
-    void park() {
+    void park(TimeMs deadline) {
         {
             std::unique_lock lock(m_);
+            parkedDeadline_ = deadline;
             programTurn_ = false;
             cv_.notify_all();
             cv_.wait(lock, [&] { return programTurn_; });
@@ -98,6 +110,7 @@ private:
     bool finished_ = false;
     bool stopping_ = false;
     TimeMs budget_ = 0;
+    TimeMs parkedDeadline_ = kForever;
 };
 
 Driver::Driver() : Driver(Options{}) {}
@@ -183,7 +196,9 @@ bool Driver::runUntil(const std::function<bool()>& pred, TimeMs timeout) {
     runUntilIdle();
     while (!pred()) {
         if (ended() || now() >= end) return pred();
-        TimeMs next = app_->loop().nextDeadline();
+        // The next step ends at the earliest thing that can change the program: a
+        // timer, a scheduled callback or the deadline of the wait it sits in.
+        TimeMs next = std::min(app_->loop().nextDeadline(), backend_->parkedDeadline());
         if (next <= now()) next = now() + 1;
         step(std::min(end, next));
     }

@@ -78,8 +78,10 @@ public:
     void runUntilIdle();
     // Time moves on by ms; everything due meanwhile runs in order.
     void advance(TimeMs ms);
-    // Advances event by event until pred() holds (checked between steps) or
-    // timeout ms have passed; returns pred().
+    // Advances event by event until pred() holds or timeout ms have passed;
+    // returns pred(). pred is checked wherever the program next sits still: at
+    // every timer, scheduled callback and wait deadline, so a state that lasts
+    // from one wait to the next is seen.
     bool runUntil(const std::function<bool()>& pred, TimeMs timeout);
 
     // --- the program's end ---
