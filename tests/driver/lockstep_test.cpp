@@ -1,5 +1,5 @@
 // Lockstep stepping: runUntil sees every state that lasts from one wait to the
-// next.
+// next, and input calls return with the handlers they started done or waiting.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -97,6 +97,76 @@ TEST(Lockstep, RunUntilStopsAtEveryWaitDeadline) {
         }
     }
     gActivate = nullptr;
+}
+
+TEST(Lockstep, InputCallsReturnWithTheHandlersDoneOrInARealWait) {
+    struct Case {
+        const char* name;
+        Script click;
+        int stageAfter;     // what the test sees once the click returns
+        TimeMs mostTaken;   // virtual time the click may take at most
+    } cases[] = {
+        {"yields, then done",
+         [](int& s) {
+             for (int i = 0; i < 3; ++i) DoEvents();
+             s = 1;
+         },
+         1, 10},
+        {"a yield, then a long wait",
+         [](int& s) {
+             DoEvents();
+             s = 1;
+             wait(1000);
+             s = 2;
+         },
+         1, 10},
+        {"a message box, then yields",
+         [](int& s) {
+             s = 1;
+             MsgBox("Ahoj", vbInformation, "Zoo");
+             DoEvents();
+             DoEvents();
+             s = 2;
+         },
+         1, 10},
+        {"yields for as long as the test lets it",
+         [](int& s) {
+             s = 1;
+             for (;;) DoEvents();
+         },
+         1, 50},
+    };
+    for (const Case& c : cases) {
+        Driver d;
+        d.start<frm_w>();
+        auto& f = d.screen<frm_w>();
+        f.onClick = c.click;
+        const TimeMs t0 = d.now();
+        d.click(d.control<Label>("frm_w", "btn"));
+        EXPECT_EQ(f.stage, c.stageAfter) << c.name;
+        EXPECT_LE(d.now() - t0, c.mostTaken) << c.name;
+    }
+
+    // What follows a message box runs as part of answering it.
+    Driver d;
+    d.start<frm_w>();
+    auto& f = d.screen<frm_w>();
+    f.onClick = cases[2].click;
+    d.click(d.control<Label>("frm_w", "btn"));
+    ASSERT_TRUE(d.messageBox());
+    d.answer(vbOK);
+    EXPECT_EQ(f.stage, 2);
+
+    // The long wait is the test's to pass.
+    Driver w;
+    w.start<frm_w>();
+    auto& g = w.screen<frm_w>();
+    g.onClick = cases[1].click;
+    w.click(w.control<Label>("frm_w", "btn"));
+    w.advance(999);
+    EXPECT_EQ(g.stage, 1);
+    w.advance(1);
+    EXPECT_EQ(g.stage, 2);
 }
 
 }  // namespace

@@ -155,7 +155,14 @@ void EventLoop::doEvents() {
     // Nothing was pending: let the clock move on by one millisecond (a sleep of at
     // most 1 ms, or a jump of the virtual clock), then take what became due.
     TimeMs until = std::min(now() + 1, nextDeadline());
-    backend_.waitUntil(until);
+    {
+        struct Step {
+            bool& flag;
+            explicit Step(bool& f) : flag(f) { flag = true; }
+            ~Step() { flag = false; }
+        } step(idleYieldStep_);
+        backend_.waitUntil(until);
+    }
     turn();
 }
 

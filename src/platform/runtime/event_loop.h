@@ -111,6 +111,10 @@ public:
     TimeMs nextDeadline();
     // Whether posted work or input is waiting to be processed.
     bool hasPendingWork() const { return !posted_.empty(); }
+    // True while a doEvents() that found nothing pending lets the clock move on by
+    // its millisecond (the backend's wait runs inside it). A lockstep test backend
+    // tells such a step of a yielding handler from a real wait by this.
+    bool idleYieldStep() const { return idleYieldStep_; }
 
 private:
     struct Posted {
@@ -140,6 +144,7 @@ private:
     Task quit_;
     bool hardwareInput_ = true;
     bool ending_ = false;
+    bool idleYieldStep_ = false;
     int endCode_ = 0;
     std::uint64_t turns_ = 0;
 };

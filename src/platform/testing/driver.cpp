@@ -35,7 +35,8 @@ public:
             return;
         }
         inner_.clock().advanceTo(budget_);
-        park(deadline);
+        const EventLoop* l = currentLoop();
+        park(deadline, l && l->idleYieldStep());
         // Resumed with the deadline allowed: the wait ends there, as a sleep would.
         if (inner_.pendingInput() == 0 && deadline <= budget_) inner_.clock().advanceTo(deadline);
     }
@@ -82,17 +83,23 @@ public:
         return finished_;
     }
     TimeMs budget() const { return budget_; }
-    // Where the parked program waits until (kForever when it has ended).
+    // Where the parked program waits until (kForever when it has ended), and
+    // whether that wait is the millisecond step of a yield with nothing pending.
     TimeMs parkedDeadline() const {
         std::lock_guard lock(m_);
         return finished_ ? kForever : parkedDeadline_;
     }
+    bool parkedInYield() const {
+        std::lock_guard lock(m_);
+        return !finished_ && parkedInYield_;
+    }
 
 private:
-    void park(TimeMs deadline) {
+    void park(TimeMs deadline, bool inYield) {
         {
             std::unique_lock lock(m_);
             parkedDeadline_ = deadline;
+            parkedInYield_ = inYield;
             programTurn_ = false;
             cv_.notify_all();
             cv_.wait(lock, [&] { return programTurn_; });
@@ -111,6 +118,7 @@ private:
     bool stopping_ = false;
     TimeMs budget_ = 0;
     TimeMs parkedDeadline_ = kForever;
+    bool parkedInYield_ = false;
 };
 
 Driver::Driver() : Driver(Options{}) {}
@@ -165,7 +173,7 @@ void Driver::startProgram(std::function<int(ui::Application&)> programMain) {
 void Driver::call(std::function<void()> fn) {
     if (!started_) throw std::logic_error("driver: call() before start()");
     app_->loop().post(app_->desktop().lifetime(), [fn = std::move(fn)] { ui::runEventHandler(fn); });
-    runUntilIdle();
+    settle();
 }
 
 TimeMs Driver::now() const { return backend_->clock().now(); }
@@ -183,6 +191,15 @@ void Driver::step(TimeMs budget) {
 }
 
 void Driver::runUntilIdle() { step(now()); }
+
+void Driver::settle() {
+    runUntilIdle();
+    // A handler that yields with nothing pending takes a millisecond per yield: it
+    // runs on through such yields (and nothing else), so the call returns with it
+    // done or parked in a real wait. Bounded, for a handler that polls for long.
+    const TimeMs end = now() + std::max<TimeMs>(options_.settleMs, 0);
+    while (now() < end && backend_->parkedInYield()) step(now() + 1);
+}
 
 void Driver::advance(TimeMs ms) {
     TimeMs end = now() + (ms > 0 ? ms : 0);
@@ -211,7 +228,7 @@ const std::optional<std::string>& Driver::fatalError() const { return app_->fata
 
 void Driver::inject(InputEvent ev) {
     backend_->inner().inject(std::move(ev));
-    runUntilIdle();
+    settle();
 }
 
 // --- mouse --------------------------------------------------------------------
@@ -334,7 +351,7 @@ void Driver::type(const std::string& utf8) {
             e.kind = InputEvent::Kind::KeyUp;
             backend_->inner().inject(e);
         }
-        runUntilIdle();
+        settle();
     }
 }
 
@@ -360,7 +377,7 @@ std::optional<ui::MessageBoxInfo> Driver::messageBox() const { return app_->desk
 void Driver::answer(int vbAnswer) {
     if (!app_->desktop().answerMessageBox(vbAnswer))
         throw std::runtime_error("driver: no message box with that button is open");
-    runUntilIdle();
+    settle();
 }
 
 // --- finding ----------------------------------------------------------------------

@@ -46,6 +46,10 @@ public:
         std::optional<std::filesystem::path> baseDir;
         // An error that ends the program makes the next driver call throw.
         bool throwOnFatal = true;
+        // How far an input call (and call(), answer()) lets the handlers it started
+        // run on through yields with nothing pending, each of which takes a
+        // millisecond of virtual time; 0 returns as soon as they first yield.
+        TimeMs settleMs = 50;
     };
 
     Driver();
@@ -69,7 +73,8 @@ public:
     // The whole program: programMain registers the screens and runs the
     // application (as main.cpp does), on the program's thread.
     void startProgram(std::function<int(ui::Application&)> programMain);
-    // Runs fn on the program's thread as a handler would, then until idle.
+    // Runs fn on the program's thread as a handler would, then until idle (see
+    // the input calls below).
     void call(std::function<void()> fn);
 
     // --- time ---
@@ -90,6 +95,10 @@ public:
     const std::optional<std::string>& fatalError() const;
 
     // --- mouse (screen pixels) ---
+    // Every input call returns when the program is idle at the current time: the
+    // handlers it started have returned or sit in a real wait (a timed wait, a
+    // modal form, a message box). Their yields with nothing pending (a millisecond
+    // each) run as part of the call, up to Options::settleMs.
     void move(int x, int y);
     void press(int button = ui::kLeftButton);
     void release(int button = ui::kLeftButton);
@@ -150,6 +159,8 @@ public:
 private:
     void inject(InputEvent ev);
     void step(TimeMs budget);
+    // Runs until idle, then on through the idle yields of the handlers.
+    void settle();
     void checkFatal();
 
     Options options_;
