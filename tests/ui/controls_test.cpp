@@ -2,6 +2,8 @@
 // label sizing and the sorted list.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -198,6 +200,73 @@ TEST_F(Controls, BlockingInputRestoresInputAndCursorAlsoOnAnError) {
     EXPECT_TRUE(app.loop().hardwareInputEnabled());
     EXPECT_TRUE(backend.cursorVisible());
     EXPECT_EQ(ShowCursor(false), -1);
+}
+
+TEST_F(Controls, BlocksInsideBlocksKeepInputOffUntilTheLastEndsAndTheCursorComesBackAsBefore) {
+    // Input off and the cursor hidden, as the outer blocks need them.
+    auto blocked = [&](const char* where) {
+        EXPECT_FALSE(app.loop().hardwareInputEnabled()) << where;
+        EXPECT_FALSE(backend.cursorVisible()) << where;
+    };
+    struct Case {
+        const char* name;
+        int countBefore;
+        bool inputBefore;
+        std::function<void()> body;
+        int countAfter;
+    } cases[] = {
+        {"nested", 0, true,
+         [&] {
+             InputBlock outer;
+             {
+                 InputBlock inner;
+                 EXPECT_EQ(ShowCursor(false), -3);
+                 ShowCursor(true);
+             }
+             blocked("after the inner block");
+         },
+         0},
+        {"an error out of the inner block", 0, true,
+         [&] {
+             try {
+                 InputBlock outer;
+                 InputBlock inner;
+                 throw std::runtime_error("a failing step");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         0},
+        {"a count raised before (the map raises it)", 2, true,
+         [&] {
+             InputBlock b;
+             blocked("inside");
+             EXPECT_EQ(ShowCursor(false), -2);
+             ShowCursor(true);
+         },
+         0},
+        {"a cursor hidden before (the map hides only the cursor)", -1, true, [&] { InputBlock b; }, -1},
+        {"input switched off before", 0, false, [&] { InputBlock b; }, 0},
+        {"a block held until a scene ends, ending inside another", 0, true,
+         [&] {
+             std::optional<InputBlock> scene;
+             scene.emplace();
+             {
+                 InputBlock step;
+                 scene.reset();
+                 blocked("the scene's block ended");
+             }
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        while (app.desktop().cursorCount() < c.countBefore) ShowCursor(true);
+        while (app.desktop().cursorCount() > c.countBefore) ShowCursor(false);
+        EnableHardwareInput(c.inputBefore);
+        c.body();
+        EXPECT_TRUE(app.loop().hardwareInputEnabled()) << c.name;
+        EXPECT_EQ(app.desktop().cursorCount(), c.countAfter) << c.name;
+        EXPECT_EQ(backend.cursorVisible(), c.countAfter >= 0) << c.name;
+    }
 }
 
 TEST_F(Controls, AutoSizedLabelsFollowTheirTextAndWordWrapGrowsDownwards) {

@@ -439,6 +439,29 @@ bool Desktop::enableHardwareInput(bool on) {
     return prev;
 }
 
+// The classic recipe: input off, then the cursor lowered until the count is -1 or
+// less (at least once); at the end, one raise and input on. Only the last block to
+// end turns input on; it also brings back a count lowered more than it raised
+// (never above 0 or above where it was, so a raised count ends at 0).
+void Desktop::beginInputBlock() {
+    if (inputBlocks_++ == 0) cursorBeforeBlocks_ = std::min(cursorCount_, 0);
+    enableHardwareInput(false);
+    while (showCursor(false) > -1) {
+    }
+}
+
+void Desktop::endInputBlock() {
+    if (inputBlocks_ == 0) return;
+    --inputBlocks_;
+    showCursor(true);
+    if (inputBlocks_ > 0) {
+        enableHardwareInput(false);  // an outer block still holds it
+        return;
+    }
+    while (cursorCount_ < cursorBeforeBlocks_) showCursor(true);
+    enableHardwareInput(true);
+}
+
 Cursor Desktop::cursorFor(const Widget* w) const {
     if (!w) return nullptr;
     switch (w->MousePointer()) {

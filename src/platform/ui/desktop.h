@@ -63,6 +63,12 @@ public:
     void setScreenIcon(Cursor c);
     bool enableHardwareInput(bool on);
     void updateCursor();
+    // Input blocks (ui::InputBlock), counted so that blocks inside blocks, and
+    // blocks held across handlers that end in any order, keep input off and the
+    // cursor hidden until the last one ends.
+    void beginInputBlock();
+    void endInputBlock();
+    int inputBlocks() const { return inputBlocks_; }
     gfx::Point pointer() const { return pointer_; }
 
     // --- mouse capture (press to release) ---
@@ -148,6 +154,8 @@ private:
     std::vector<std::unique_ptr<MessageBoxWindow>> boxes_;
 
     int cursorCount_ = 0;
+    int inputBlocks_ = 0;
+    int cursorBeforeBlocks_ = 0;  // the count when the first live block began, at most 0
     int screenPointer_ = kPointerDefault;
     Cursor screenIcon_;
     const CursorImage* shownCursor_ = nullptr;

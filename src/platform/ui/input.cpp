@@ -12,17 +12,16 @@ void Beep() { Desktop::current().backend().beep(); }
 
 InputBlock::InputBlock() {
     Desktop& d = Desktop::current();
-    d.enableHardwareInput(false);
-    while (d.showCursor(false) > -1) {
-    }
+    desktop_ = d.lifetime().token();
+    d.beginInputBlock();
 }
 
 InputBlock::~InputBlock() {
+    // Nothing to give back once the program it blocked has gone.
     Desktop* d = Desktop::currentOrNull();
-    if (!d) return;
-    d->enableHardwareInput(true);
-    do {
-    } while (d->showCursor(true) < 0);
+    auto mine = desktop_.lock();
+    if (!d || !mine || mine != d->lifetime().token().lock()) return;
+    d->endInputBlock();
 }
 
 }  // namespace platform::ui
