@@ -3,10 +3,20 @@
 #include "app/frm_backgrnd.h"
 #include "guide/frm_animace.h"
 #include "guide/frm_kralik.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
 #include "world/frm_jmena.h"
 #include "world/frm_planek.h"
 
 namespace zoo {
+
+void zatim_nehotovo(platform::ui::Form& f, bool konec) {
+    if (konec) platform::ui::End();
+    platform::ui::MsgBox("This part of the zoo is still being built. Back to the map!",
+                         platform::ui::vbInformation | platform::ui::vbOKOnly, "Zoo");
+    f.Unload();
+    platform::ui::screens().get("frm_planek").Show();
+}
 
 void registruj_obrazovky(platform::ui::ScreenRegistry& r) {
     r.add<frm_backgrnd>("frm_backgrnd", 1);
