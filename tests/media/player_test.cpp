@@ -224,6 +224,83 @@ TEST_F(PlayerTest, NestedWaitsOnPlayingMode) {
     EXPECT_EQ(loop.now() - t0, 5000);
 }
 
+// A video window repaints its current frame: a frame put into a hidden box shows
+// when the box is shown (the intro's rabbit, the doctor's first frame), and a
+// refresh or an uncovered area brings it back, until the device closes or moves on.
+TEST_F(PlayerTest, AVideoWindowRepaintsTheCurrentFrame) {
+    auto& m = form->MMControl1;
+    auto& video = form->video;
+    auto shows = [&] { return frameNumber(video.composite()); };
+    const gfx::Color bare = video.BackColor();
+    auto showsBare = [&] { return video.composite().pixel(12, 24) == bare; };
+    m.setFileName(root() + "\\INTRO\\PLOT.16M");
+    m.setDeviceType("AVIVideo");
+    m.setCommand("Open");
+    video.setVisible(false);
+    m.window(video);
+    m.putDestination();
+    m.setNotify(false);
+    m.setFrom(15);
+    m.setTo(15);
+    m.setCommand("Play");
+    video.setVisible(true);
+    EXPECT_EQ(shows(), 15);
+
+    m.setFrom(0);
+    m.setTo(3);
+    m.setCommand("Play");
+    advance(1000);
+    struct Case {
+        const char* how;
+        std::function<void()> repaint;
+    } cases[] = {
+        {"hidden and shown", [&] { video.setVisible(false), video.setVisible(true); }},
+        {"refreshed", [&] { video.Refresh(); }},
+        {"uncovered", [&] { form->pomocny_pic.Move(10, 10), form->pomocny_pic.Move(40, 10); }},
+    };
+    for (const Case& c : cases) {
+        c.repaint();
+        EXPECT_EQ(shows(), 3) << c.how;
+    }
+
+    // Frames shown elsewhere: the box repaints bare; the new window repaints them.
+    ui::PictureBox& other = form->pomocny_pic;
+    other.setAutoRedraw(false);
+    m.window(other);
+    m.setFrom(2);
+    m.setTo(2);
+    m.setCommand("Play");
+    video.Refresh();
+    EXPECT_TRUE(showsBare());
+    other.Refresh();
+    EXPECT_EQ(frameNumber(other.composite()), 2);
+    m.setCommand("Close");
+    other.Refresh();
+    EXPECT_EQ(other.composite().pixel(12, 24), other.BackColor());
+
+    // A window that is gone is never touched: its handle is stale.
+    class frm_other : public ui::Form {
+    public:
+        frm_other() : Form("frm_other") {}
+        ui::PictureBox box{*this, "box"};
+    };
+    auto& f2 = app.screens().get<frm_other>();
+    m.setCommand("Open");
+    m.window(f2.box);
+    m.setFrom(1);
+    m.setTo(1);
+    m.setCommand("Play");
+    f2.Unload();
+    app.loop().doEvents();
+    ASSERT_FALSE(app.screens().isLoaded("frm_other"));
+    m.setFrom(5);
+    m.setTo(7);
+    m.setCommand("Play");
+    advance(500);
+    m.setCommand("Close");
+    EXPECT_EQ(m.Error(), 0);
+}
+
 gfx::Bitmap strip(int w, int h) {
     gfx::Bitmap b(w, h);
     for (int y = 0; y < h; ++y)

@@ -47,7 +47,11 @@ DeviceKind deviceKindFromText(const std::string& s) {
 }
 
 gfx::Rect drawScaled(gfx::Bitmap& dst, const gfx::Rect& dest, const gfx::Bitmap& src) {
-    gfx::Rect k = dest.intersect(dst.bounds());
+    return drawScaled(dst, dest, src, dst.bounds());
+}
+
+gfx::Rect drawScaled(gfx::Bitmap& dst, const gfx::Rect& dest, const gfx::Bitmap& src, const gfx::Rect& clip) {
+    gfx::Rect k = dest.intersect(dst.bounds()).intersect(clip);
     if (k.empty() || src.empty()) return {};
     if (dest.w == src.width() && dest.h == src.height() && !dst.isMono()) {
         for (int y = k.y; y < k.bottom(); ++y)
@@ -137,6 +141,7 @@ bool MciDevice::stopPlay(std::int64_t keepPosition) {
 
 void MciDevice::closeQuietly() {
     stopPlay(0);
+    unhookWindow();
     type_ = DeviceKind::Unknown;
     sound_.reset();
     video_.reset();
@@ -243,8 +248,17 @@ void MciDevice::frameTick() {
 }
 
 void MciDevice::window(gfx::Handle hWnd) {
-    hWnd_ = hWnd;
+    if (hWnd != hWnd_) {
+        unhookWindow();
+        hWnd_ = hWnd;
+        placed_ = false;
+    }
     succeed();
+}
+
+void MciDevice::unhookWindow() {
+    if (windows_ && hWnd_ != gfx::kNoHandle) windows_->unhookPaint(hWnd_, this);
+    placed_ = false;
 }
 
 void MciDevice::putDestination(std::optional<gfx::Rect> dest) {
@@ -267,6 +281,16 @@ void MciDevice::showFrame(std::int64_t frame) {
     if (!windows_ || hWnd_ == gfx::kNoHandle || !video_) return;
     if (!windows_->clientSize(hWnd_)) return;  // the window is gone
     windows_->show(hWnd_, video_->frames[static_cast<std::size_t>(frame)], destination());
+    if (!placed_) {
+        // From now on the window's repaints bring the current frame back, as a
+        // video window repaints itself; a box hidden meanwhile shows it when shown.
+        placed_ = true;
+        windows_->hookPaint(hWnd_, this, [this](gfx::Rect& dest) -> const gfx::Bitmap* {
+            const gfx::Bitmap* f = placed_ ? currentFrame() : nullptr;
+            if (f) dest = destination();
+            return f;
+        });
+    }
 }
 
 void MciDevice::update(gfx::Handle hDC) {

@@ -56,11 +56,21 @@ public:
     // Draws frame onto the window's own surface (not its persistent image),
     // scaled into dest (client pixels).
     virtual void show(gfx::Handle hWnd, const gfx::Bitmap& frame, const gfx::Rect& dest) = 0;
+
+    // The frame a device shows now and where (nullptr: none).
+    using FrameSource = std::function<const gfx::Bitmap*(gfx::Rect& dest)>;
+    // From now on every repaint of window hWnd (shown again, refreshed, uncovered)
+    // draws source's frame over what the repaint put back, for owner; a hook by
+    // another owner replaces it. unhookPaint removes owner's own hook only. Handles
+    // of windows that are gone are ignored. Windows without repaints need neither.
+    virtual void hookPaint(gfx::Handle /*hWnd*/, const void* /*owner*/, FrameSource /*source*/) {}
+    virtual void unhookPaint(gfx::Handle /*hWnd*/, const void* /*owner*/) {}
 };
 
-// Copies src scaled (nearest neighbour) into dest of dst, clipped to dst;
-// returns the changed rectangle.
+// Copies src scaled (nearest neighbour) into dest of dst, clipped to dst (and to
+// clip); returns the changed rectangle.
 gfx::Rect drawScaled(gfx::Bitmap& dst, const gfx::Rect& dest, const gfx::Bitmap& src);
+gfx::Rect drawScaled(gfx::Bitmap& dst, const gfx::Rect& dest, const gfx::Bitmap& src, const gfx::Rect& clip);
 
 class MciDevice {
 public:
@@ -91,7 +101,10 @@ public:
     void closeQuietly();
 
     // --- video output
-    // Frames are shown in window hWnd from now on (0: nowhere).
+    // Frames are shown in window hWnd from now on (0: nowhere). Once a frame has
+    // been put there, a repaint of that window shows the current frame again (a
+    // box shown after a frame went into it while hidden shows that frame), until
+    // the device closes or shows its frames elsewhere.
     void window(gfx::Handle hWnd);
     // The destination rectangle in that window; nullopt = its whole client area.
     void putDestination(std::optional<gfx::Rect> dest = std::nullopt);
@@ -146,6 +159,7 @@ private:
     std::int64_t playPosition(TimeMs now) const;
     gfx::Rect destination() const;
     void showFrame(std::int64_t frame);
+    void unhookWindow();
 
     EventLoop& loop_;
     Events events_;
@@ -163,6 +177,7 @@ private:
     gfx::Handle hWnd_ = gfx::kNoHandle;
     std::optional<gfx::Rect> dest_;  // nullopt = the whole client area
     bool destSet_ = false;           // no put yet: the frame's own size at (0, 0)
+    bool placed_ = false;            // a frame went into the window since it was set
 
     int error_ = 0;
     std::string errorMessage_;

@@ -1,6 +1,7 @@
 #include "platform/media/media_player.h"
 
 #include <cctype>
+#include <unordered_map>
 
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/window.h"
@@ -24,6 +25,26 @@ public:
         gfx::Rect r = drawScaled(w->surface(), dest, frame);
         if (!r.empty()) w->surfaceChanged(r);
     }
+    // The window calls the hook from its own repaint, so it never outlives it; the
+    // device unhooks before it goes away or shows its frames elsewhere.
+    void hookPaint(gfx::Handle h, const void* owner, FrameSource source) override {
+        ui::Window* w = ui::Window::fromHandle(h);
+        if (!w) return;
+        owners_[h] = owner;
+        w->onPaint = [w, source = std::move(source)](const gfx::Rect& r) {
+            gfx::Rect dest;
+            if (const gfx::Bitmap* f = source(dest)) drawScaled(w->surface(), dest, *f, r);
+        };
+    }
+    void unhookPaint(gfx::Handle h, const void* owner) override {
+        auto it = owners_.find(h);
+        if (it == owners_.end() || it->second != owner) return;
+        owners_.erase(it);
+        if (ui::Window* w = ui::Window::fromHandle(h)) w->onPaint = nullptr;
+    }
+
+private:
+    std::unordered_map<gfx::Handle, const void*> owners_;  // who hooked each window
 };
 
 UiVideoWindows& uiWindows() {

@@ -111,7 +111,8 @@ public:
     void Close() { setCommand("Close"); }
 
     // Video into windows (the open device; a closed one ignores them):
-    // frames are shown in window hWnd from now on;
+    // frames are shown in window hWnd from now on, and once one is there its
+    // repaints (Show, Refresh, an uncovered area) show the current frame again;
     void window(gfx::Handle hWnd);
     void window(const ui::Window& w);
     // the destination is the whole client area of that window (frames scaled to it);
