@@ -12,6 +12,7 @@ namespace zoo {
 
 void zatim_nehotovo(platform::ui::Form& f, bool konec) {
     if (konec) platform::ui::End();
+    f.Hide();
     platform::ui::MsgBox("This part of the zoo is still being built. Back to the map!",
                          platform::ui::vbInformation | platform::ui::vbOKOnly, "Zoo");
     f.Unload();
