@@ -73,6 +73,12 @@ FontEngine& fontEngine() { return *slot(); }
 
 std::unique_ptr<FontEngine> makeBlockFontEngine() { return std::make_unique<BlockFontEngine>(); }
 
+std::vector<std::string> splitLines(std::string_view utf8) {
+    std::vector<std::string> out;
+    eachLine(utf8, [&](std::string_view line) { out.emplace_back(line); });
+    return out;
+}
+
 int textWidth(const FontSpec& f, std::string_view utf8) {
     int w = 0;
     eachLine(utf8, [&](std::string_view line) { w = std::max(w, fontEngine().textWidth(f, line)); });

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/bitmap.h"
 
@@ -56,5 +57,7 @@ std::unique_ptr<FontEngine> makeBlockFontEngine();
 // (an empty text is one line high).
 int textWidth(const FontSpec& f, std::string_view utf8);
 int textHeight(const FontSpec& f, std::string_view utf8);
+// The text's lines, without their line ends (an empty text is one empty line).
+std::vector<std::string> splitLines(std::string_view utf8);
 
 }  // namespace platform::gfx

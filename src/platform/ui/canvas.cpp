@@ -14,22 +14,6 @@ int px(float v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-std::vector<std::string> splitLines(const std::string& s) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
 }  // namespace
 
 Canvas::Canvas(Form& form, std::string name, int index) : Window(form, std::move(name), index) {
@@ -212,7 +196,7 @@ gfx::Color Canvas::Point(float x, float y) {
 
 void Canvas::Print(const std::string& text, bool newline) {
     if (!autoRedraw_) paintPending();
-    std::vector<std::string> lines = splitLines(text);
+    std::vector<std::string> lines = gfx::splitLines(text);
     int lh = gfx::fontEngine().lineHeight(font_);
     gfx::Rect all;
     float x = currentX_, y = currentY_;

@@ -11,23 +11,6 @@ namespace platform::ui {
 
 namespace {
 
-std::vector<std::string> hardLines(const std::string& s) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
-
 // Breaks one line at blanks so that each piece fits width; a word longer than the
 // width stands on a line of its own.
 void wrapLine(const gfx::FontSpec& f, const std::string& line, int width, std::vector<std::string>& out) {
@@ -104,7 +87,7 @@ std::vector<std::string> Label::lines() const {
     std::vector<std::string> out;
     int b = borderStyle_ ? 1 : 0;
     bool wrap = !autoSize_ || wordWrap_;
-    for (const std::string& l : hardLines(caption_)) {
+    for (const std::string& l : gfx::splitLines(caption_)) {
         if (wrap)
             wrapLine(font_, l, rect_.w - 2 * b, out);
         else
@@ -119,12 +102,12 @@ void Label::fitSize() {
     if (wordWrap_) {
         // Width stays; the height grows with the wrapped lines.
         std::vector<std::string> ls;
-        for (const std::string& l : hardLines(caption_)) wrapLine(font_, l, rect_.w - 2 * b, ls);
+        for (const std::string& l : gfx::splitLines(caption_)) wrapLine(font_, l, rect_.w - 2 * b, ls);
         int w = rect_.w;
         for (const std::string& l : ls) w = std::max(w, gfx::textWidth(font_, l) + 2 * b);
         setRect({rect_.x, rect_.y, w, static_cast<int>(ls.size()) * lh + 2 * b});
     } else {
-        std::vector<std::string> ls = hardLines(caption_);
+        std::vector<std::string> ls = gfx::splitLines(caption_);
         int w = 0;
         for (const std::string& l : ls) w = std::max(w, gfx::textWidth(font_, l));
         setRect({rect_.x, rect_.y, w + 2 * b, static_cast<int>(ls.size()) * lh + 2 * b});
