@@ -2,6 +2,7 @@
 // recipe built from them.
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/gdi.h"
@@ -276,6 +277,66 @@ TEST(KeyedDraw, SixteenBitDisplayKeysBothMagentas) {
     DeleteDC(dest);
     DeleteObject(canvas);
     DeleteObject(src);
+}
+
+// A new bitmap reuses the memory of deleted ones and clears it only when first
+// used; whatever comes first, the old pixels must never show.
+TEST(NewBitmap, ReusedMemoryNeverShowsOldPixels) {
+    constexpr int kW = 200, kH = 100;  // large enough to be recycled
+    const Color c = rgb(10, 200, 30);
+    HDC sdc = CreateCompatibleDC(0);
+    HBITMAP sbm = CreateCompatibleBitmap(0, kW, kH);
+    SelectObject(sdc, sbm);
+    BitBlt(sdc, 0, 0, kW, kH, 0, 0, 0, WHITENESS);
+    SetPixel(sdc, 0, 0, c);
+
+    struct Case {
+        const char* name;
+        bool mono;
+        void (*use)(HDC dc, HDC src);
+        Color at00, at11, last;  // pixels (0, 0), (1, 1) and the bottom right one afterwards
+    };
+    const Case cases[] = {
+        {"read first", false, [](HDC, HDC) {}, kBlack, kBlack, kBlack},
+        {"whole copy", false, [](HDC d, HDC s) { BitBlt(d, 0, 0, kW, kH, s, 0, 0, SRCCOPY); }, c, kWhite, kWhite},
+        {"whole inverse", false, [](HDC d, HDC s) { BitBlt(d, 0, 0, kW, kH, s, 0, 0, NOTSRCCOPY); },
+         rgb(245, 55, 225), kBlack, kBlack},
+        {"copy not covering", false, [](HDC d, HDC s) { BitBlt(d, 1, 0, kW, kH, s, 0, 0, SRCCOPY); }, kBlack, kWhite,
+         kWhite},
+        {"copy of one row", false, [](HDC d, HDC s) { BitBlt(d, 0, 0, kW, 1, s, 0, 0, SRCCOPY); }, c, kBlack, kBlack},
+        {"and reads it", false, [](HDC d, HDC s) { BitBlt(d, 0, 0, kW, kH, s, 0, 0, SRCAND); }, kBlack, kBlack, kBlack},
+        {"or reads it", false, [](HDC d, HDC s) { BitBlt(d, 0, 0, kW, kH, s, 0, 0, SRCPAINT); }, c, kWhite, kWhite},
+        {"copy onto itself", false, [](HDC d, HDC) { BitBlt(d, 0, 0, kW, kH, d, 0, 0, NOTSRCCOPY); }, kWhite, kWhite,
+         kWhite},
+        {"one pixel set", false, [](HDC d, HDC) { SetPixel(d, 0, 0, rgb(1, 2, 3)); }, rgb(1, 2, 3), kBlack, kBlack},
+        {"mono whole copy", true, [](HDC d, HDC s) { BitBlt(d, 0, 0, kW, kH, s, 0, 0, SRCCOPY); }, kBlack, kWhite,
+         kWhite},
+        {"mono partial", true, [](HDC d, HDC s) { BitBlt(d, 0, 0, 2, 2, s, 1, 1, SRCCOPY); }, kWhite, kWhite, kBlack},
+    };
+    for (const Case& k : cases) {
+        // Fill a bitmap of the same size with colour and delete it: its memory is reused.
+        HDC gdc = CreateCompatibleDC(0);
+        HBITMAP garbage = CreateCompatibleBitmap(0, kW, kH);
+        SelectObject(gdc, garbage);
+        BitBlt(gdc, 0, 0, kW, kH, sdc, 0, 0, SRCCOPY);
+        DeleteDC(gdc);
+        DeleteObject(garbage);
+
+        HDC dc = CreateCompatibleDC(0);
+        HBITMAP bm = k.mono ? CreateBitmap(kW, kH, 1, 1, nullptr) : CreateCompatibleBitmap(0, kW, kH);
+        SelectObject(dc, bm);
+        k.use(dc, sdc);
+        EXPECT_EQ(GetPixel(dc, 0, 0), k.at00) << k.name;
+        EXPECT_EQ(GetPixel(dc, 1, 1), k.at11) << k.name;
+        EXPECT_EQ(GetPixel(dc, kW - 1, kH - 1), k.last) << k.name;
+        if (std::string_view(k.name) == "read first") {
+            EXPECT_EQ(*bitmapFromHandle(bm), Bitmap(kW, kH)) << k.name;
+        }
+        DeleteDC(dc);
+        DeleteObject(bm);
+    }
+    DeleteDC(sdc);
+    DeleteObject(sbm);
 }
 
 TEST(Handles, StaleHandlesAndSelection) {

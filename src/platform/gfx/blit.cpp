@@ -187,6 +187,10 @@ Rect bitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
     const bool fullyInside = sin == sblock;
     const bool alias = &src == &dst;
 
+    // A copy onto the whole of another bitmap reads none of it: any deferred fill
+    // of the destination would only be overwritten.
+    if (!alias && d == dst.bounds() && (op == Op::Copy || op == Op::NotCopy)) dst.overwriteAll();
+
     Conv conv = Conv::Same;
     Color ka = 0, kb = 0;
     if (!src.isMono() && dst.isMono()) {
