@@ -232,7 +232,11 @@ void Window::composeRow(int y, int a, int e, gfx::Color* dst, int dx) {
     // The surface shows where no visible child window covers this row; the child
     // windows then paint over their places in z-order.
     constexpr int kMaxSpans = 16;
-    std::pair<int, int> spans[kMaxSpans];
+    struct Span {
+        int first, second;
+        bool operator<(const Span& o) const { return first != o.first ? first < o.first : second < o.second; }
+    };
+    Span spans[kMaxSpans];  // left uninitialised: this runs for every row of every window
     int n = 0;
     bool overflow = false;
     for (Window* cw : windows_) {
