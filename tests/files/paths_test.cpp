@@ -8,21 +8,9 @@
 
 using namespace platform;
 using namespace platform::files;
+using files_test::errorOf;
 using files_test::TempDir;
 using files_test::writeFile;
-
-namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
 
 TEST(Paths, ProgramPathsResolveWithoutRegardToCase) {
     TempDir t;

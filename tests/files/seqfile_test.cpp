@@ -11,6 +11,7 @@ using namespace platform;
 using namespace platform::files;
 using files_test::listing;
 using files_test::readFile;
+using files_test::errorOf;
 using files_test::TempDir;
 using files_test::writeFile;
 
@@ -31,14 +32,6 @@ protected:
         while (!files.eof(1)) out.push_back(files.input(1));
         files.close(1);
         return out;
-    }
-    int errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
     }
 };
 

@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <unistd.h>
+
+#include "platform/runtime/runtime_error.h"
 
 namespace files_test {
 
@@ -57,6 +60,16 @@ inline std::string listing(const std::filesystem::path& dir) {
     std::string out;
     for (auto& n : names) out += (out.empty() ? "" : " ") + n;
     return out;
+}
+
+// The runtime error number that f raises, or 0.
+inline int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const platform::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
 }
 
 }  // namespace files_test
