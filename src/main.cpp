@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/program.h"
+#include "program.h"
 #include "platform/backend/options.h"
 #include "platform/backend/sdl/make_backend.h"
 #include "platform/backend/sdl/ttf_fonts.h"

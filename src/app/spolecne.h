@@ -12,6 +12,10 @@
 
 namespace platform::ui {
 class Form;
+class PictureBox;
+}
+namespace platform::media {
+class MediaPlayer;
 }
 
 namespace zoo {
@@ -46,8 +50,14 @@ std::string nacti_nastaveni(std::string_view sekce, std::string_view klic);
 void pockej(std::int64_t ms);
 // s with every run of blanks collapsed to one blank.
 std::string odstran_dvojite_mezery(std::string s);
+// The shared sound player: the map's first media control, used by every screen.
+// Reached by name, so it creates the map hidden when it is not loaded.
+platform::media::MediaPlayer& sdileny_prehravac();
 // Plays a wave file (a full path) on the shared sound player and returns at once.
 void pust_zvuk(const std::string& soubor);
+// A picture box of the start-up screen by name (the border and toolbar pictures);
+// nullptr when it has none.
+platform::ui::PictureBox* obrazek_pozadi(const std::string& jmeno);
 
 // A picture file by its program path (a root + "\INTRO\INTRO." + barevny_rezim);
 // raises the runtime's error (53, 76, 481 ...) naming the file.

@@ -3,7 +3,7 @@
 #include "app/frm_backgrnd.h"
 #include "app/spolecne.h"
 #include "app/vysledky.h"
-#include "guide/zavolej_kralika.h"
+#include "app/zavolej_kralika.h"
 #include "platform/files/fileops.h"
 #include "platform/gfx/gdi.h"
 #include "platform/runtime/text.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/screens.h"
-#include "world/frm_planek.h"
+#include "platform/media/media_player.h"
 
 namespace zoo {
 
@@ -45,7 +45,6 @@ constexpr int kDoktorW = 224;
 constexpr int kDoktorH = 252;
 constexpr int kDoktorPosledni = 29;
 
-platform::media::MediaPlayer& sdileny_prehravac() { return ui::screens().get<frm_planek>().MMControl1; }
 
 }  // namespace
 

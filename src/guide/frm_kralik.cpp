@@ -78,14 +78,6 @@ RozvrzeniBubliny rozvrzeni_bubliny(const std::string& volajici, int pocet_slov, 
     return {(8 - pocet_slov) * 25, 290, 65, 95};
 }
 
-platform::media::MediaPlayer* sdileny_prehravac() {
-    return dynamic_cast<platform::media::MediaPlayer*>(ui::screens().get("frm_planek").findControl("MMControl1"));
-}
-
-ui::PictureBox* obrazek_pozadi(const std::string& jmeno) {
-    return dynamic_cast<ui::PictureBox*>(ui::screens().get("frm_backgrnd").findControl(jmeno));
-}
-
 frm_kralik::frm_kralik() {
     ui::applyLayout(*this, kLayout);
     bublina_pic.ZOrder(0);
@@ -236,7 +228,7 @@ void frm_kralik::zobraz_bublinu() {
     // The hover bullets are drawn straight onto the window from here on.
     bublina_pic.setAutoRedraw(false);
 
-    if (auto* p = sdileny_prehravac()) p->Close();
+    sdileny_prehravac().Close();
     hlaska1.Close();
     otevri_hlas(hlaska1);
 }

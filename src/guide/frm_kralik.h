@@ -79,10 +79,5 @@ private:
     bool prikaz_bezi_ = false;
 };
 
-// The shared sound player (the map's MMControl1); nullptr when the map has none.
-platform::media::MediaPlayer* sdileny_prehravac();
-// A picture box of the start-up screen by name (the border and toolbar pictures);
-// nullptr when it has none.
-platform::ui::PictureBox* obrazek_pozadi(const std::string& jmeno);
 
 }  // namespace zoo

@@ -14,7 +14,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/input.h"
 #include "platform/ui/screens.h"
-#include "world/frm_planek.h"
+#include "platform/media/media_player.h"
 
 namespace zoo {
 
@@ -95,7 +95,6 @@ std::string bezpecne_jmeno(const std::string& jmeno) {
     return posledni;
 }
 
-platform::media::MediaPlayer& sdileny_prehravac() { return ui::screens().get<frm_planek>().MMControl1; }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "app/frm_backgrnd.h"
 #include "app/spolecne.h"
-#include "guide/zavolej_kralika.h"
+#include "app/zavolej_kralika.h"
 #include "platform/runtime/event_loop.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"

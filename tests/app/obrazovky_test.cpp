@@ -1,7 +1,7 @@
 // A screen that is not built yet never leaves the child on an empty screen.
 #include <gtest/gtest.h>
 
-#include "app/obrazovky.h"
+#include "obrazovky.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/message_box.h"
 

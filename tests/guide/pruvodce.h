@@ -17,7 +17,7 @@
 #include "app/kresleni.h"
 #include "app/spolecne.h"
 #include "guide/frm_kralik.h"
-#include "guide/zavolej_kralika.h"
+#include "app/zavolej_kralika.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/picture.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/frm_backgrnd.h"
-#include "app/obrazovky.h"
+#include "obrazovky.h"
 #include "app/spolecne.h"
 #include "platform/gfx/picture_io.h"
 #include "platform/runtime/text.h"

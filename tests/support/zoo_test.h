@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/obrazovky.h"
+#include "obrazovky.h"
 #include "app/spolecne.h"
 #include "platform/backend/sdl/ttf_fonts.h"
 #include "platform/gfx/font.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/frm_backgrnd.h"
-#include "app/obrazovky.h"
+#include "obrazovky.h"
 #include "app/spolecne.h"
 #include "app/vysledky.h"
 #include "guide/frm_animace.h"

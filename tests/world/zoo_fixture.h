@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "app/obrazovky.h"
+#include "obrazovky.h"
 #include "app/spolecne.h"
 #include "app/vysledky.h"
 #include "platform/backend/headless_backend.h"

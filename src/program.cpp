@@ -1,6 +1,6 @@
-#include "app/program.h"
+#include "program.h"
 
-#include "app/obrazovky.h"
+#include "obrazovky.h"
 #include "app/spolecne.h"
 
 namespace zoo {

@@ -1,7 +1,10 @@
-#include "guide/zavolej_kralika.h"
+#include "app/zavolej_kralika.h"
+
+#include <stdexcept>
 
 #include "app/spolecne.h"
-#include "guide/frm_kralik.h"
+#include "platform/media/media_player.h"
+#include "platform/ui/picture_box.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/screens.h"
@@ -11,6 +14,16 @@ namespace zoo {
 namespace ui = platform::ui;
 namespace gdi = platform::gdi;
 
+namespace {
+
+ui::PictureBox& obrazek(ui::Form& f, const char* jmeno) {
+    auto* p = dynamic_cast<ui::PictureBox*>(f.findControl(jmeno));
+    if (!p) throw std::logic_error(f.Name() + " has no picture box " + jmeno);
+    return *p;
+}
+
+}  // namespace
+
 void zavolej_kralika(ui::Form& volajici, bool prichod, const std::string& prikazy, const std::string& strana) {
     strana_bubliny = strana;
     s_prichodem = prichod;
@@ -18,12 +31,14 @@ void zavolej_kralika(ui::Form& volajici, bool prichod, const std::string& prikaz
     // Its device context now shows what is on screen.
     volajici.setAutoRedraw(false);
 
-    auto& kralik = ui::screens().get<frm_kralik>();
+    // The guide screen by name: the app layer does not know the guide's class.
+    ui::Form& kralik = ui::screens().get("frm_kralik");
     kralik.Cls();
-    kralik.bublina_pic.setVisible(false);
-    kralik.bublina_pic.setPicture(ui::Picture());
-    kralik.bublina_pic.Cls();
-    kralik.kralik_bez_magenty.setVisible(false);
+    auto& bublina = obrazek(kralik, "bublina_pic");
+    bublina.setVisible(false);
+    bublina.setPicture(ui::Picture());
+    bublina.Cls();
+    obrazek(kralik, "kralik_bez_magenty").setVisible(false);
 
     gdi::BitBlt(kralik.hDC(), 0, 0, 640, 480, volajici.hDC(), 0, 0, gdi::SRCCOPY);
     if (ui::Screen().Width() / ui::Screen().TwipsPerPixelX() > 640) {
@@ -36,7 +51,7 @@ void zavolej_kralika(ui::Form& volajici, bool prichod, const std::string& prikaz
         }
     }
 
-    if (auto* p = sdileny_prehravac()) p->Close();
+    sdileny_prehravac().Close();
     kralik.Show();
     kralik.SetFocus();
     // Read by the guide's activation, which runs once this handler has returned.

@@ -1,4 +1,4 @@
-#include "app/obrazovky.h"
+#include "obrazovky.h"
 
 #include "app/frm_backgrnd.h"
 #include "guide/frm_animace.h"
