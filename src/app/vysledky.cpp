@@ -3,16 +3,14 @@
 #include <array>
 
 #include "app/spolecne.h"
+#include "app/tabulky/pavilony.h"
 #include "platform/runtime/text.h"
 
 namespace zoo {
 
 namespace {
 
-constexpr std::array<std::string_view, kPocetZvirat> kPavilony = {
-    "\\ZIRAFY", "\\PSTROSI", "\\TUCNACI", "\\RYBY",  "\\PTACI",
-    "\\OPICE",  "\\LVI",     "\\SLONI",   "\\LACHTANI", "\\MEDVEDI",
-    "\\ZEBRY",  "\\KLOKANI", "\\HADI",    "\\HROSI", "\\ZELVY"};
+using tabulky::kPavilony;
 
 enum class Priznak { Neziskan, Ziskan, Neznamy };
 

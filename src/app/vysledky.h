@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/tabulky/pavilony.h"
+
 namespace zoo {
 
 // The flag letters before shifting. With d = 0..9 they stay the letters
@@ -19,7 +21,7 @@ inline constexpr char kLekZiskan = 'K';     // earned
 // Fillers are drawn from these characters, each equally likely.
 inline constexpr std::string_view kVyplne = "BCDFGHJLMNPQRSVWXYZ0123456789";
 
-inline constexpr int kPocetZvirat = 15;
+inline constexpr int kPocetZvirat = tabulky::kPocetZvirat;
 inline constexpr int kDelkaLeku = 90;       // 15 x 6
 inline constexpr int kDelkaVylecenych = 45; // 15 x 3
 

@@ -4,6 +4,7 @@
 
 #include "app/kresleni.h"
 #include "app/spolecne.h"
+#include "app/tabulky/jmena.h"
 #include "app/vysledky.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/paths.h"
@@ -30,18 +31,6 @@ struct Misto {
     int x, y;
 };
 
-// The figures: the clickable label and where its highlight picture is drawn.
-struct Postavicka {
-    gfx::Rect stitek;
-    Misto zvyrazneni;
-};
-constexpr Postavicka kPostavicky[12] = {
-    {{16, 80, 61, 77}, {10, 74}},     {{76, 120, 53, 105}, {69, 117}}, {{20, 176, 53, 93}, {17, 175}},
-    {{72, 248, 81, 81}, {64, 244}},   {{24, 300, 41, 89}, {20, 295}},  {{72, 364, 65, 77}, {69, 358}},
-    {{552, 60, 57, 89}, {549, 60}},   {{480, 128, 65, 81}, {476, 127}}, {{560, 160, 53, 93}, {558, 158}},
-    {{480, 240, 81, 85}, {476, 238}}, {{560, 304, 57, 77}, {556, 300}}, {{500, 360, 57, 85}, {496, 358}},
-};
-
 // The buttons: delete, new player, continue, up, down.
 struct Tlacitko {
     gfx::Rect stitek;
@@ -66,6 +55,8 @@ constexpr Misto kFotka = {234, 15};
 constexpr int kRadky = 5;
 constexpr gfx::Color kBila = gfx::rgb(255, 255, 255);
 constexpr gfx::Color kCerna = gfx::rgb(0, 0, 0);
+
+gfx::Rect obdelnik(const tabulky::Obdelnik& o) { return {o.x, o.y, o.w, o.h}; }
 
 ui::LayoutEntry stitek(const char* jmeno, int index, const gfx::Rect& r) {
     return ui::control(jmeno, index).at(r.x, r.y, r.w, r.h).transparent().caption("").pointer(
@@ -94,7 +85,8 @@ ui::Layout rozlozeni() {
                         .foreColor(kCerna));
     for (int i = 0; i < 5; ++i) l.push_back(stitek("aktivni", i, kTlacitka[i].stitek));
     for (int i = 0; i < 4; ++i) l.push_back(stitek("tridy_aktiv", i, kTridy[i]));
-    for (int i = 0; i < 12; ++i) l.push_back(stitek("postavicky", i, kPostavicky[i].stitek));
+    for (int i = 0; i < 12; ++i)
+        l.push_back(stitek("postavicky", i, obdelnik(tabulky::kPostavicky[static_cast<std::size_t>(i)].stitek)));
     return l;
 }
 
@@ -515,7 +507,7 @@ void frm_jmena::radek_se_jmeny_MouseUp(int Index, int Button, int, float, float)
     if (cislo(Tag()) != 99) vycisti_stary_aktiv();
     setTag(std::to_string(Index));
     const int ck = postavicky_hracu[static_cast<std::size_t>(s)];
-    rozsvit("A" + std::to_string(ck), kPostavicky[ck].zvyrazneni.x, kPostavicky[ck].zvyrazneni.y);
+    rozsvit("A" + std::to_string(ck), tabulky::kPostavicky[ck].zvyrazneni.x, tabulky::kPostavicky[ck].zvyrazneni.y);
     for (int r = 0; r < kRadky; ++r) radek_se_jmeny(r).setForeColor(r == Index ? kBila : kCerna);
 }
 
@@ -525,7 +517,7 @@ void frm_jmena::postavicky_MouseMove(int Index, int Button, int, float, float) {
     if (tag == Index) return;
     if (tag != 99) vycisti_stary_aktiv();
     setTag(std::to_string(Index));
-    rozsvit("A" + std::to_string(Index), kPostavicky[Index].zvyrazneni.x, kPostavicky[Index].zvyrazneni.y);
+    rozsvit("A" + std::to_string(Index), tabulky::kPostavicky[Index].zvyrazneni.x, tabulky::kPostavicky[Index].zvyrazneni.y);
 }
 
 void frm_jmena::postavicky_MouseUp(int Index, int Button, int, float, float) {

@@ -2,6 +2,7 @@
 
 #include "app/frm_backgrnd.h"
 #include "app/spolecne.h"
+#include "app/tabulky/planek.h"
 #include "app/zavolej_kralika.h"
 #include "platform/runtime/event_loop.h"
 #include "platform/runtime/text.h"
@@ -14,52 +15,23 @@
 namespace zoo {
 
 namespace ui = platform::ui;
+namespace gfx = platform::gfx;
 using platform::gfx::Rect;
 
 namespace {
 
-// The seventeen spots: label, animation box, frame list as played, what a click opens.
-const std::array<AktivniMisto, kPocetMist> kMista = {{
-    {{104, 340, 33, 61}, {97, 359, 52, 48},
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 7, 8, 9, 10, 11, 7, 8, 9, 10, 11, 7, 8, 9, 10, 11, 12},
-     "\\lachtani"},
-    {{316, 340, 109, 101}, {313, 338, 120, 108}, {1, 2, 3, 4, 5, 4, 3, 2}, "\\opice"},
-    {{496, 328, 81, 89}, {488, 321, 96, 104}, {2, 2, 2, 1, 1, 1}, "\\zebry"},
-    {{544, 280, 65, 49}, {534, 268, 80, 72},
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13, 13, 12, 11, 10, 9, 8, 7, 6, 4, 3, 2, 1, 1},
-     "\\zelvy"},
-    {{260, 184, 117, 73}, {293, 173, 64, 40},
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9,
-      10, 11, 12, 1, 13, 14, 15, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 15, 14, 13},
-     "\\ryby"},
-    {{388, 212, 53, 69}, {355, 136, 100, 152},
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 1},
-     "\\tucnaci"},
-    {{452, 156, 33, 57}, {434, 153, 52, 52},
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 8, 9, 10, 8, 9, 10, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-     "\\hadi"},
-    {{556, 168, 41, 65}, {511, 151, 92, 84},
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14, 14, 14, 14, 14, 14,
-      14, 14, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1},
-     "\\klokani"},
-    {{528, 60, 41, 61}, {526, 50, 44, 76},
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 9, 8, 7, 6, 1, 1, 1, 1, 1, 1, 1}, "\\ptaci"},
-    {{396, 28, 57, 109}, {385, 26, 76, 112},
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 9, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 1}, "\\pstrosi"},
-    {{264, 60, 57, 61}, {257, 33, 68, 92},
-     {1, 2, 3, 4, 5, 6, 7, 7, 7, 7, 7, 6, 5, 4, 3, 2, 1, 1, 1, 1, 1}, "\\medvedi"},
-    {{128, 64, 65, 29}, {119, 36, 68, 52},
-     {1, 2, 3, 4, 5, 6, 7, 7, 7, 7, 7, 7, 7, 6, 5, 4, 3, 2, 1, 1, 1, 1}, "\\hrosi"},
-    {{64, 132, 57, 65}, {48, 103, 88, 96},
-     {1, 2, 3, 4, 5, 6, 7, 8, 7, 8, 7, 8, 7, 8, 7, 6, 5, 4, 3, 2}, "\\sloni"},
-    {{188, 196, 49, 157}, {187, 95, 44, 140},
-     {1, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9, 9, 9, 10, 11, 12, 13, 13, 13, 12, 11, 10, 7, 6, 5, 4, 3, 2, 1, 1},
-     "\\zirafy"},
-    {{84, 276, 57, 57}, {81, 260, 92, 64},
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 1}, "\\lvi"},
-    {{16, 8, 85, 105}, {17, 8, 52, 36}, {1, 1, 2, 2}, nullptr},
-    {{212, 400, 41, 69}, {228, 389, 60, 44}, {2, 2, 3, 3, 4, 4, 5, 5, 1, 1}, nullptr},
-}};
+gfx::Rect obdelnik(const tabulky::Obdelnik& o) { return {o.x, o.y, o.w, o.h}; }
+
+// The seventeen spots of the shared table, in the form the screen keeps them.
+std::array<AktivniMisto, kPocetMist> mista() {
+    std::array<AktivniMisto, kPocetMist> m;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const tabulky::MistoPlanku& t = tabulky::kMistaPlanku[i];
+        m[i] = {obdelnik(t.stitek), obdelnik(t.animace), {t.snimky.begin(), t.snimky.end()}, t.pavilon};
+    }
+    return m;
+}
+const std::array<AktivniMisto, kPocetMist> kMista = mista();
 
 ui::Layout rozvrzeni() {
     ui::Layout l = {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tabulky/planek.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/media/media_player.h"
 #include "platform/runtime/clock.h"
@@ -26,9 +27,9 @@ struct AktivniMisto {
     std::vector<int> snimky;      // frame list in the order played, frames counted from 1
     const char* pavilon;          // folder opened by a click ("\lachtani"), nullptr: none
 };
-inline constexpr int kPocetMist = 17;
-inline constexpr int kMistoSpital = 15;
-inline constexpr int kMistoKralik = 16;
+inline constexpr int kPocetMist = tabulky::kPocetMist;
+inline constexpr int kMistoSpital = tabulky::kMistoSpital;
+inline constexpr int kMistoKralik = tabulky::kMistoKralik;
 const std::array<AktivniMisto, kPocetMist>& aktivni_mista();
 
 class frm_planek : public platform::ui::Form {

@@ -2,15 +2,22 @@
 // The zoo as the program lays it out: the fifteen animals and their folders, the
 // map's hot spots, the player list's figures, the pharmacy shelf, the wards' beds
 // and the thank-you room's places. The pictures must put things where the screens
-// look for them.
+// look for them, so the tables the game has are taken from the game's own headers.
 #include <array>
+#include <string_view>
 
+#include "app/tabulky/jmena.h"
+#include "app/tabulky/pavilony.h"
+#include "app/tabulky/planek.h"
 #include "platform/gfx/bitmap.h"
 
 namespace mkdata {
 
 using platform::gfx::Point;
 using platform::gfx::Rect;
+
+constexpr Rect rect(const zoo::tabulky::Obdelnik& o) { return {o.x, o.y, o.w, o.h}; }
+constexpr Point point(const zoo::tabulky::Bod& b) { return {b.x, b.y}; }
 
 enum class Animal {
     Giraffe, Ostrich, Penguin, Fish, Bird, Monkey, Lion, Elephant,
@@ -27,24 +34,70 @@ struct PavilionInfo {
     const char* patientFile;  // "ZIRAFA": cured picture ZIRAFA_, scene ZIRAFA
 };
 
-// In the order of the results store (animal index 0..14).
-inline constexpr std::array<PavilionInfo, 15> kPavilions = {{
-    {"ZIRAFY", Animal::Giraffe, "Giraffes", "giraffe", 13, 1, 4, "ZIRAFA"},
-    {"PSTROSI", Animal::Ostrich, "Ostriches", "ostrich", 9, 2, 4, "PSTROS"},
-    {"TUCNACI", Animal::Penguin, "Penguins", "penguin", 5, 3, 2, "TUCNAK"},
-    {"RYBY", Animal::Fish, "Fish", "fish", 4, 3, 4, "RYBA"},
-    {"PTACI", Animal::Bird, "Birds", "bird", 8, 1, 1, "PTAK"},
-    {"OPICE", Animal::Monkey, "Monkeys", "monkey", 1, 2, 2, "OPICE"},
-    {"LVI", Animal::Lion, "Lions", "lion", 14, 2, 1, "LEV"},
-    {"SLONI", Animal::Elephant, "Elephants", "elephant", 12, 1, 3, "SLON"},
-    {"LACHTANI", Animal::SeaLion, "Sea lions", "sea lion", 0, 3, 3, "LACHTAN"},
-    {"MEDVEDI", Animal::Bear, "Bears", "bear", 10, 2, 3, "MEDVED"},
-    {"ZEBRY", Animal::Zebra, "Zebras", "zebra", 2, 2, 5, "ZEBRA"},
-    {"KLOKANI", Animal::Kangaroo, "Kangaroos", "kangaroo", 7, 1, 2, "KLOKAN"},
-    {"HADI", Animal::Snake, "Snakes", "snake", 6, 1, 5, "HAD"},
-    {"HROSI", Animal::Hippo, "Hippos", "hippo", 11, 3, 1, "HROCH"},
-    {"ZELVY", Animal::Turtle, "Turtles", "turtle", 3, 3, 5, "ZELVA"},
+namespace detail {
+
+struct PavilionRow {
+    Animal animal;
+    const char* plural;
+    const char* singular;
+    int ward, patient;
+    const char* patientFile;
+};
+// In the order of the results store (the game's folder table).
+inline constexpr std::array<PavilionRow, 15> kPavilionRows = {{
+    {Animal::Giraffe, "Giraffes", "giraffe", 1, 4, "ZIRAFA"},
+    {Animal::Ostrich, "Ostriches", "ostrich", 2, 4, "PSTROS"},
+    {Animal::Penguin, "Penguins", "penguin", 3, 2, "TUCNAK"},
+    {Animal::Fish, "Fish", "fish", 3, 4, "RYBA"},
+    {Animal::Bird, "Birds", "bird", 1, 1, "PTAK"},
+    {Animal::Monkey, "Monkeys", "monkey", 2, 2, "OPICE"},
+    {Animal::Lion, "Lions", "lion", 2, 1, "LEV"},
+    {Animal::Elephant, "Elephants", "elephant", 1, 3, "SLON"},
+    {Animal::SeaLion, "Sea lions", "sea lion", 3, 3, "LACHTAN"},
+    {Animal::Bear, "Bears", "bear", 2, 3, "MEDVED"},
+    {Animal::Zebra, "Zebras", "zebra", 2, 5, "ZEBRA"},
+    {Animal::Kangaroo, "Kangaroos", "kangaroo", 1, 2, "KLOKAN"},
+    {Animal::Snake, "Snakes", "snake", 1, 5, "HAD"},
+    {Animal::Hippo, "Hippos", "hippo", 3, 1, "HROCH"},
+    {Animal::Turtle, "Turtles", "turtle", 3, 5, "ZELVA"},
 }};
+
+constexpr bool sameFolder(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (up(a[i]) != up(b[i])) return false;
+    return true;
+}
+
+// The map spot whose click opens the folder ("\ZIRAFY"); -1 for none.
+constexpr int spotOf(std::string_view folder) {
+    for (std::size_t s = 0; s < zoo::tabulky::kMistaPlanku.size(); ++s) {
+        const char* p = zoo::tabulky::kMistaPlanku[s].pavilon;
+        if (p && sameFolder(p, folder)) return static_cast<int>(s);
+    }
+    return -1;
+}
+
+}  // namespace detail
+
+// In the order of the results store (animal index 0..14).
+inline constexpr std::array<PavilionInfo, 15> kPavilions = [] {
+    std::array<PavilionInfo, 15> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const detail::PavilionRow& r = detail::kPavilionRows[i];
+        const std::string_view folder = zoo::tabulky::kPavilony[i];
+        // The folder without its "\"; the name is a literal, so it ends in NUL.
+        a[i] = {folder.substr(1).data(), r.animal, r.plural, r.singular, detail::spotOf(folder),
+                r.ward, r.patient, r.patientFile};
+    }
+    return a;
+}();
+static_assert([] {
+    for (const PavilionInfo& p : kPavilions)
+        if (p.mapSpot < 0) return false;
+    return true;
+}(), "every pavilion has its spot on the map");
 
 // The pavilion lying in a ward's bed (ward 1..3, patient 1..5).
 const PavilionInfo& patientAt(int ward, int patient);
@@ -54,39 +107,28 @@ struct MapSpot {
     Rect box;    // the hover video's rectangle
     int frames;  // frames the hover animation needs
 };
-inline constexpr std::array<MapSpot, 17> kMapSpots = {{
-    {{104, 340, 33, 61}, {97, 359, 52, 48}, 12},
-    {{316, 340, 109, 101}, {313, 338, 120, 108}, 5},
-    {{496, 328, 81, 89}, {488, 321, 96, 104}, 2},
-    {{544, 280, 65, 49}, {534, 268, 80, 72}, 13},
-    {{260, 184, 117, 73}, {293, 173, 64, 40}, 16},
-    {{388, 212, 53, 69}, {355, 136, 100, 152}, 10},
-    {{452, 156, 33, 57}, {434, 153, 52, 52}, 10},
-    {{556, 168, 41, 65}, {511, 151, 92, 84}, 14},
-    {{528, 60, 41, 61}, {526, 50, 44, 76}, 9},
-    {{396, 28, 57, 109}, {385, 26, 76, 112}, 9},
-    {{264, 60, 57, 61}, {257, 33, 68, 92}, 7},
-    {{128, 64, 65, 29}, {119, 36, 68, 52}, 7},
-    {{64, 132, 57, 65}, {48, 103, 88, 96}, 8},
-    {{188, 196, 49, 157}, {187, 95, 44, 140}, 13},
-    {{84, 276, 57, 57}, {81, 260, 92, 64}, 10},
-    {{16, 8, 85, 105}, {17, 8, 52, 36}, 2},
-    {{212, 400, 41, 69}, {228, 389, 60, 44}, 5},
-}};
-inline constexpr int kHospitalSpot = 15;
-inline constexpr int kGuideSpot = 16;
+inline constexpr std::array<MapSpot, 17> kMapSpots = [] {
+    std::array<MapSpot, 17> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const zoo::tabulky::MistoPlanku& m = zoo::tabulky::kMistaPlanku[i];
+        a[i] = {rect(m.stitek), rect(m.animace), zoo::tabulky::pocet_snimku_videa(m)};
+    }
+    return a;
+}();
+inline constexpr int kHospitalSpot = zoo::tabulky::kMistoSpital;
+inline constexpr int kGuideSpot = zoo::tabulky::kMistoKralik;
 
 // Player list figures: label rectangle and the place of the highlight picture.
 struct FigurePlace {
     Rect label;
     Point highlight;
 };
-inline constexpr std::array<FigurePlace, 12> kFigures = {{
-    {{16, 80, 61, 77}, {10, 74}},   {{76, 120, 53, 105}, {69, 117}}, {{20, 176, 53, 93}, {17, 175}},
-    {{72, 248, 81, 81}, {64, 244}}, {{24, 300, 41, 89}, {20, 295}},  {{72, 364, 65, 77}, {69, 358}},
-    {{552, 60, 57, 89}, {549, 60}}, {{480, 128, 65, 81}, {476, 127}}, {{560, 160, 53, 93}, {558, 158}},
-    {{480, 240, 81, 85}, {476, 238}}, {{560, 304, 57, 77}, {556, 300}}, {{500, 360, 57, 85}, {496, 358}},
-}};
+inline constexpr std::array<FigurePlace, 12> kFigures = [] {
+    std::array<FigurePlace, 12> a{};
+    for (std::size_t i = 0; i < a.size(); ++i)
+        a[i] = {rect(zoo::tabulky::kPostavicky[i].stitek), point(zoo::tabulky::kPostavicky[i].zvyrazneni)};
+    return a;
+}();
 
 // Pharmacy shelf: top-left corners of medicines 1..3 for each animal.
 inline constexpr std::array<std::array<Point, 3>, 15> kShelf = {{
