@@ -507,7 +507,8 @@ void frm_jmena::radek_se_jmeny_MouseUp(int Index, int Button, int, float, float)
     if (cislo(Tag()) != 99) vycisti_stary_aktiv();
     setTag(std::to_string(Index));
     const int ck = postavicky_hracu[static_cast<std::size_t>(s)];
-    rozsvit("A" + std::to_string(ck), tabulky::kPostavicky[ck].zvyrazneni.x, tabulky::kPostavicky[ck].zvyrazneni.y);
+    const tabulky::Bod& b = tabulky::kPostavicky[ck].zvyrazneni;
+    rozsvit("A" + std::to_string(ck), b.x, b.y);
     for (int r = 0; r < kRadky; ++r) radek_se_jmeny(r).setForeColor(r == Index ? kBila : kCerna);
 }
 
@@ -517,7 +518,8 @@ void frm_jmena::postavicky_MouseMove(int Index, int Button, int, float, float) {
     if (tag == Index) return;
     if (tag != 99) vycisti_stary_aktiv();
     setTag(std::to_string(Index));
-    rozsvit("A" + std::to_string(Index), tabulky::kPostavicky[Index].zvyrazneni.x, tabulky::kPostavicky[Index].zvyrazneni.y);
+    const tabulky::Bod& b = tabulky::kPostavicky[static_cast<std::size_t>(Index)].zvyrazneni;
+    rozsvit("A" + std::to_string(Index), b.x, b.y);
 }
 
 void frm_jmena::postavicky_MouseUp(int Index, int Button, int, float, float) {
