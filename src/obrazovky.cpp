@@ -1,7 +1,7 @@
 #include "obrazovky.h"
 
 #include "app/frm_backgrnd.h"
-#include "guide/frm_animace.h"
+#include "guide/pavilon/frm_animace.h"
 #include "guide/frm_kralik.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"

@@ -1,6 +1,6 @@
 // The pavilion on a small zoo of the test's own: the doctor scene of an ill animal,
 // the cured animal's background, script, hot spots and description, the hover voice.
-#include "guide/frm_animace.h"
+#include "guide/pavilon/frm_animace.h"
 #include "world/zoo_fixture.h"
 
 namespace zoo_test {

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <set>
 
-#include "guide/frm_animace.h"
-#include "guide/skript.h"
+#include "guide/pavilon/frm_animace.h"
+#include "guide/pavilon/skript.h"
 #include "world/zoo_fixture.h"
 
 namespace zoo_test {

@@ -18,7 +18,7 @@
 #include "obrazovky.h"
 #include "app/spolecne.h"
 #include "app/vysledky.h"
-#include "guide/frm_animace.h"
+#include "guide/pavilon/frm_animace.h"
 #include "guide/frm_kralik.h"
 #include "platform/files/profile.h"
 #include "platform/runtime/text.h"

@@ -6,7 +6,7 @@
 // bottom strip is the toolbar copied from the start-up screen, with the guide icon.
 #include <optional>
 
-#include "guide/skript.h"
+#include "guide/pavilon/skript.h"
 #include "platform/media/media_player.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"

@@ -1,4 +1,4 @@
-#include "guide/frm_animace.h"
+#include "guide/pavilon/frm_animace.h"
 
 #include "app/frm_backgrnd.h"
 #include "app/spolecne.h"

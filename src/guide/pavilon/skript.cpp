@@ -1,10 +1,10 @@
-#include "guide/skript.h"
+#include "guide/pavilon/skript.h"
 
 #include <cmath>
 #include <exception>
 
 #include "app/spolecne.h"
-#include "guide/frm_animace.h"
+#include "guide/pavilon/frm_animace.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/fileops.h"
 #include "platform/files/seqfile.h"
