@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/spolecne.h"
+#include "platform/files/atomic_file.h"
 #include "platform/files/fileops.h"
 #include "platform/files/paths.h"
 #include "platform/gfx/gdi.h"
@@ -19,6 +20,22 @@
 #include "platform/ui/screens.h"
 
 namespace zoo {
+
+namespace {
+
+// A save killed midway leaves its temporary file beside the player list or the
+// results file; the next start removes it.
+void odstran_zbytky_ukladani() {
+    for (const char* soubor : {"\\deti.dat", "\\VYSLEDKY.DAT"}) {
+        try {
+            platform::files::removeStaleTemporaries(platform::files::defaultResolver().resolveForWrite(cesta_hd + soubor));
+        } catch (const platform::RuntimeError&) {
+            // No such folder: nothing was saved there.
+        }
+    }
+}
+
+}  // namespace
 
 namespace ui = platform::ui;
 namespace gdi = platform::gdi;
@@ -105,6 +122,7 @@ void frm_backgrnd::Form_Load() {
         cesta_hd = nacti_nastaveni("Pelinka tovikar", "HD");
         for (std::string* koren : {&cesta_dat, &cesta_hd})
             if (!koren->empty() && koren->back() == '\\') koren->pop_back();
+        odstran_zbytky_ukladani();
 
         intro_pic.setPicture(nacti_obrazek(cesta_dat + "\\INTRO\\INTRO." + barevny_rezim));
         zdroj_drzky.setPicture(nacti_obrazek(cesta_dat + "\\INTRO\\HUBA." + barevny_rezim));

@@ -91,6 +91,7 @@ TEST(FileOps, ASecondInstanceIsRefused) {
     };
     EXPECT_FALSE(otherProcessGetsIt());
     releaseInstanceLock();
+    EXPECT_FALSE(std::filesystem::exists(t / "zoo-test.lock"));  // nothing left behind
     EXPECT_TRUE(otherProcessGetsIt());
 
     if (saved) {

@@ -108,13 +108,25 @@ TEST_F(Profile, WritesCreateReplaceAndDelete) {
     // Names and values that the format cannot hold are refused, file untouched.
     writeFile(ini, "[a]\r\nk=v\r\n");
     EXPECT_EQ(WritePrivateProfileString(std::nullopt, "k", "v", ini, r), 0);
-    EXPECT_EQ(WritePrivateProfileString("a]b", "k", "v", ini, r), 0);
     EXPECT_EQ(WritePrivateProfileString("a", "k=2", "v", ini, r), 0);
     EXPECT_EQ(WritePrivateProfileString("a", "k", "line\r\nbreak", ini, r), 0);
     EXPECT_EQ(readFile(ini), "[a]\r\nk=v\r\n");
     // Deleting from a missing file creates nothing.
     EXPECT_NE(WritePrivateProfileString("a", std::nullopt, std::nullopt, (dir / "none.ini").string(), r), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "none.ini"));
+}
+
+// A section name runs to the line's last "]": a name holding brackets is a
+// section of its own for reads, writes and deletions alike.
+TEST_F(Profile, BracketedSectionNamesAreKeptApart) {
+    writeFile(ini, "[Ana]\r\nLeky=ana\r\n[Ana]x]\r\nLeky=bracketed\r\n");
+    EXPECT_EQ(get("Ana]x", "Leky"), "bracketed");
+    EXPECT_EQ(get("Ana", "Leky"), "ana");
+    EXPECT_NE(WritePrivateProfileString("[Ana]", "Leky", "both", ini, r), 0);
+    EXPECT_NE(WritePrivateProfileString("Ana]x", "Leky", "saved", ini, r), 0);
+    EXPECT_EQ(get("[Ana]", "Leky"), "both");
+    EXPECT_NE(WritePrivateProfileString("Ana]x", std::nullopt, std::nullopt, ini, r), 0);
+    EXPECT_EQ(readFile(ini), "[Ana]\r\nLeky=ana\r\n[[Ana]]\r\nLeky=both\r\n");
 }
 
 TEST_F(Profile, LinesItDoesNotUnderstandSurviveARewrite) {

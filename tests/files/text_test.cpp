@@ -111,6 +111,8 @@ TEST(Text, CodePage1251RoundTripsEveryByte) {
     EXPECT_FALSE(utf8ToCp1251("Nelze umístit více").has_value());  // í is not in 1251
     EXPECT_EQ(decodeFileText("\xEF\xBB\xBF" "abc"), "abc");
     EXPECT_EQ(decodeFileText("\xC0\xED\xFF"), "Аня");          // not UTF-8: read as 1251
+    // Decided per line: one stray byte leaves the other lines' UTF-8 alone.
+    EXPECT_EQ(decodeFileText("[Миша]\r\n\xC0\xED\xFF\r\nx=\xD0\x9C"), "[Миша]\r\nАня\r\nx=М");
     EXPECT_EQ(decodeFileText("Аня"), "Аня");                   // valid UTF-8 stays
     EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));                 // a surrogate
     EXPECT_FALSE(isValidUtf8("\xC0\xAF"));                     // an overlong form

@@ -29,17 +29,32 @@ WriteResult failure(const std::filesystem::path& target, const char* step, int e
     return r;
 }
 
+std::string tempPrefixFor(const std::filesystem::path& target) { return "." + target.filename().string() + ".tmp"; }
+
 // A fresh name beside the target; dot-prefixed so pattern deletions such as
 // "*.WAV" never see it.
 std::filesystem::path tempNameFor(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
     static const unsigned seed = std::random_device{}();
     const unsigned n = counter.fetch_add(1) ^ seed;
-    return target.parent_path() /
-           ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(n));
+    return target.parent_path() / (tempPrefixFor(target) + std::to_string(::getpid()) + "_" + std::to_string(n));
 }
 
 }  // namespace
+
+void removeStaleTemporaries(const std::filesystem::path& target) {
+    std::filesystem::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = tempPrefixFor(target);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
 
 ScopedWriteFunction::ScopedWriteFunction(WriteFunction f) : previous_(std::move(writeHook())) {
     writeHook() = std::move(f);
@@ -65,6 +80,7 @@ WriteResult writeFileAtomic(const std::filesystem::path& target, std::string_vie
         keepMode = true;
     }
 
+    removeStaleTemporaries(target);
     std::filesystem::path tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

@@ -23,6 +23,10 @@ struct WriteResult {
 // existing target keeps its permission bits; a new one gets 0666 less umask.
 WriteResult writeFileAtomic(const std::filesystem::path& target, std::string_view content);
 
+// Removes the temporary files that replacements of `target` left behind when the
+// process was killed midway. writeFileAtomic calls it before every replacement.
+void removeStaleTemporaries(const std::filesystem::path& target);
+
 // The whole content of a file system path; throws a RuntimeError (53, 75, 57, ...)
 // naming the file.
 std::string readWholeFile(const std::filesystem::path& file);

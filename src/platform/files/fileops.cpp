@@ -121,6 +121,13 @@ void Kill(std::string_view pattern, const PathResolver& resolver) {
 namespace {
 int gLockFd = -1;
 std::string gLockName;
+fs::path gLockPath;
+pid_t gLockOwner = 0;
+
+bool sameFile(int fd, const fs::path& path) {
+    struct stat a, b;
+    return ::fstat(fd, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 }  // namespace
 
 bool acquireInstanceLock(std::string_view name) {
@@ -136,27 +143,45 @@ bool acquireInstanceLock(std::string_view name) {
     } else {
         file = fs::path("/tmp") / (safe + "-" + std::to_string(::getuid()) + ".lock");
     }
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return true;  // no lock can be made: do not stop the program for it
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return e != EWOULDBLOCK;
-    }
-    releaseInstanceLock();
-    gLockFd = fd;
-    gLockName = std::string(name);
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0) {
-        [[maybe_unused]] const ssize_t n = ::write(fd, pid.data(), pid.size());
+    // The holder removes the file when it lets go, so a lock got on a file that
+    // was removed meanwhile is no lock: try again on the new file.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return true;  // no lock can be made: do not stop the program for it
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int e = errno;
+            ::close(fd);
+            return e != EWOULDBLOCK;
+        }
+        if (!sameFile(fd, file)) {
+            ::close(fd);
+            continue;
+        }
+        releaseInstanceLock();
+        gLockFd = fd;
+        gLockName = std::string(name);
+        gLockPath = file;
+        gLockOwner = ::getpid();
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd, 0) == 0) {
+            [[maybe_unused]] const ssize_t n = ::write(fd, pid.data(), pid.size());
+        }
+        return true;
     }
     return true;
 }
 
 void releaseInstanceLock() noexcept {
-    if (gLockFd >= 0) ::close(gLockFd);
+    if (gLockFd >= 0) {
+        // Only the process that took the lock removes its file (a child after
+        // fork merely forgets the inherited descriptor).
+        if (gLockOwner == ::getpid() && sameFile(gLockFd, gLockPath)) ::unlink(gLockPath.c_str());
+        ::close(gLockFd);
+    }
     gLockFd = -1;
     gLockName.clear();
+    gLockPath.clear();
+    gLockOwner = 0;
 }
 
 }  // namespace platform::files

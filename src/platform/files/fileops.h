@@ -40,7 +40,8 @@ bool matchesPattern(std::string_view name, std::string_view pattern);
 // (else "/tmp/<name>-<uid>.lock"), held with flock for the rest of the
 // process. False when another process holds it; true when this process got
 // it (or already holds it), and also when no lock file can be made at all,
-// so a broken runtime folder never stops the program.
+// so a broken runtime folder never stops the program. Releasing removes the
+// lock file; taking another lock releases the one held.
 bool acquireInstanceLock(std::string_view name);
 void releaseInstanceLock() noexcept;
 

@@ -51,12 +51,13 @@ struct IniDoc {
         return out;
     }
 
-    // "[name]" (blanks before "[" allowed; a missing "]" runs to the line end).
+    // "[name]": the text between "[" and the line's last "]", so a name may hold
+    // brackets itself (blanks before "[" allowed; no "]" runs to the line end).
     static std::optional<std::string_view> sectionName(std::string_view line) {
         while (!line.empty() && isSpaceOrTab(line.front())) line.remove_prefix(1);
         if (line.empty() || line.front() != '[') return std::nullopt;
         line.remove_prefix(1);
-        return line.substr(0, line.find(']'));
+        return line.substr(0, line.rfind(']'));
     }
 
     static std::optional<std::string_view> keyName(std::string_view line) {
@@ -149,7 +150,7 @@ std::optional<IniDoc> loadForRead(std::string_view fileName, const PathResolver&
 
 bool hasAny(std::string_view s, std::string_view chars) { return s.find_first_of(chars) != std::string_view::npos; }
 
-bool validSection(std::string_view s) { return !hasAny(s, std::string_view("\r\n\0]", 4)); }
+bool validSection(std::string_view s) { return !hasAny(s, std::string_view("\r\n\0", 3)); }
 
 bool validKey(std::string_view k) {
     const auto t = trimWs(k);

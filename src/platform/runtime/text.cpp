@@ -392,7 +392,21 @@ std::optional<std::string> utf8ToCp1251(std::string_view s) {
 std::string decodeFileText(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     if (isValidUtf8(bytes)) return std::string(bytes);
-    return cp1251ToUtf8(bytes);
+    // Line by line: one stray byte must not turn every other line's UTF-8
+    // (a Cyrillic name, say) into code page 1251 mojibake.
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    while (!bytes.empty()) {
+        const std::size_t nl = bytes.find('\n');
+        const std::size_t n = nl == std::string_view::npos ? bytes.size() : nl + 1;
+        const std::string_view line = bytes.substr(0, n);
+        if (isValidUtf8(line))
+            out += line;
+        else
+            out += cp1251ToUtf8(line);
+        bytes.remove_prefix(n);
+    }
+    return out;
 }
 
 }  // namespace platform::text

@@ -65,8 +65,8 @@ void appendUtf8(std::string& out, char32_t c);
 std::string cp1251ToUtf8(std::string_view bytes);
 // UTF-8 to code page 1251; nullopt when a character has no 1251 form.
 std::optional<std::string> utf8ToCp1251(std::string_view s);
-// Text read from a file: UTF-8 (a leading byte-order mark dropped) when the
-// bytes are valid UTF-8, else code page 1251.
+// Text read from a file (a leading byte-order mark dropped), decided line by
+// line: a line that is valid UTF-8 is UTF-8, any other line code page 1251.
 std::string decodeFileText(std::string_view bytes);
 
 }  // namespace platform::text

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/files/fileops.h"
 #include "platform/files/seqfile.h"
 #include "platform/gfx/gdi.h"
 #include "platform/runtime/runtime_error.h"
@@ -41,6 +42,7 @@ void Application::install() {
 }
 
 Application::~Application() {
+    files::releaseInstanceLock();  // a program stopped from outside (a test) ends here
     screens_->clear();
     screens_.reset();
     desktop_.reset();
@@ -74,6 +76,7 @@ void Application::restoreMachine() {
     loop_->setHardwareInputEnabled(true);
     backend_->audio().setRenderer(nullptr);
     files::fileTable().closeAll();
+    files::releaseInstanceLock();
 }
 
 void Application::fatal(const std::string& what) {
