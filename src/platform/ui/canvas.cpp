@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/gfx/draw.h"
-#include "platform/ui/desktop.h"
+#include "platform/ui/desktop_hooks.h"
 
 namespace platform::ui {
 
@@ -112,7 +112,7 @@ void Canvas::drawn(const gfx::Rect& r) {
     // Drawing through hDC into the image shows only once the window repaints.
     if (!autoRedraw_ && !r.empty()) {
         compositeChanged(r);
-        if (Desktop* d = Desktop::currentOrNull()) d->presentWhileDrawing();
+        if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->presentWhileDrawing();
     }
 }
 

@@ -2,7 +2,11 @@
 // The window manager inside the one real window: top-level forms in z-order,
 // activation (posted, late), the keyboard focus, modal forms and message boxes,
 // mouse capture and input routing, cursors, repaints, and composing and
-// presenting the screen when something changed.
+// presenting the screen when something changed. Its sources go by job:
+// z_order.cpp (forms, activation, focus, modal forms), input_routing.cpp (input,
+// capture, cursors, input blocks), compositor.cpp (repaints, composing,
+// presenting), message_box.cpp. What forms and controls report to it goes through
+// DesktopHooks (desktop_hooks.h).
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +15,7 @@
 #include "platform/backend/backend.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/runtime/event_loop.h"
+#include "platform/ui/desktop_hooks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widget.h"
 
@@ -21,7 +26,7 @@ class Window;
 class TextBox;
 class MessageBoxWindow;
 
-class Desktop {
+class Desktop final : private DesktopHooks {
 public:
     Desktop(EventLoop& loop, Backend& backend);
     ~Desktop();
@@ -62,12 +67,7 @@ public:
     const Cursor& screenIcon() const { return screenIcon_; }
     void setScreenIcon(Cursor c);
     bool enableHardwareInput(bool on);
-    void updateCursor();
-    // Input blocks (ui::InputBlock), counted so that blocks inside blocks, and
-    // blocks held across handlers that end in any order, keep input off and the
-    // cursor hidden until the last one ends.
-    void beginInputBlock();
-    void endInputBlock();
+    // How many input blocks are held (see DesktopHooks::beginInputBlock).
     int inputBlocks() const { return inputBlocks_; }
     gfx::Point pointer() const { return pointer_; }
 
@@ -83,47 +83,53 @@ public:
     bool answerMessageBox(int answer);
 
     // --- painting and the screen ---
-    // Something on the screen changed (everywhere, or in a rectangle of screen
-    // pixels): composed again and presented at the end of the turn.
+    // Something on the screen changed: all of it is composed again and presented
+    // at the end of the turn.
     void screenChanged() {
         screenDirty_ = true;
         fullDamage_ = true;
     }
-    void screenChanged(const gfx::Rect& r);
-    // A window has repaints pending: they run at the end of the turn.
-    void paintNeeded() { paintNeeded_ = true; }
     // Repaints every pending area of every window.
     void paintAll();
     // The screen as composed now (pending repaints done).
     const gfx::Bitmap& composeScreen();
     // Presents the screen if it changed (the loop calls this after every turn).
     void present();
-    // Drawing that goes on without a yield (a dissolve of many block copies) is
-    // shown as it goes in a real window: a frame at most every 16 ms.
-    void presentWhileDrawing();
     std::uint64_t presents() const { return presents_; }
-    // Invalidate screenRect on every window that lies beneath `above` (all windows
-    // when above is nullptr): an uncovered area is repainted from persistent images.
-    void uncoverScreenRect(const gfx::Rect& screenRect, const Form* above);
 
     // --- input ---
     void handleInput(const InputEvent& ev);
 
-    // --- bookkeeping used by forms and controls ---
-    void formCreated(Form& f);
-    void formShown(Form& f);
-    void formHidden(Form& f);
-    void formDestroyed(Form& f);
-    void formEnabledChanged(Form& f);
-    void widgetGone(Widget& w);       // hidden or disabled: focus moves on
-    void widgetDestroyed(Widget& w);  // destroyed: every pointer to it goes
-    void focusChanged(Form& f);
-    void pushModal(Form& f);
-    void popModal(Form& f);
+private:
+    friend class DesktopHooks;
+
+    // --- what forms and controls report (DesktopHooks) ---
+    void formCreated(Form& f) override;
+    void formShown(Form& f) override;
+    void formHidden(Form& f) override;
+    void formDestroyed(Form& f) override;
+    void formEnabledChanged(Form& f) override;
+    void widgetGone(Widget& w) override;
+    void widgetDestroyed(Widget& w) override;
+    void focusChanged(Form& f) override;
+    void pushModal(Form& f) override;
+    void popModal(Form& f) override;
+    void screenChanged(const gfx::Rect& r) override;
+    void paintNeeded() override { paintNeeded_ = true; }
+    void uncoverScreenRect(const gfx::Rect& screenRect, const Form* above) override;
+    void presentWhileDrawing() override;
+    void updateCursor() override;
+    void beginInputBlock() override;
+    void endInputBlock() override;
+
+    // --- z-order, activation and focus ---
+    Form* nextActiveCandidate(const Form* except) const;
+    void postActivation(Form& f);
+    void ensureFocus(Form& f);
     // Moves the keyboard focus to the next box in tab order (Tab key).
     void tabFocus(Form& f, bool backwards);
 
-private:
+    // --- input routing and cursors ---
     struct Hit {
         Widget* widget = nullptr;  // the control or the form
         gfx::Point local;           // pixels relative to its client area
@@ -137,12 +143,15 @@ private:
     void text(const std::string& utf8);
     void loseCapture();
     bool acceptsInput(const Widget& w) const;
-    Form* nextActiveCandidate(const Form* except) const;
-    void postActivation(Form& f);
     Cursor cursorFor(const Widget* w) const;
-    void drawOverlays(gfx::Bitmap& screen);
-    void ensureFocus(Form& f);
+
+    // --- message boxes ---
     void boxInput(const InputEvent& ev);
+
+    // --- composing ---
+    void composeRegion(const gfx::Rect& r);
+    gfx::Rect caretScreenRect() const;
+    void drawOverlays(gfx::Bitmap& screen);
 
     EventLoop& loop_;
     Backend& backend_;
@@ -184,8 +193,6 @@ private:
     bool paintNeeded_ = true;
     std::vector<gfx::Rect> damage_;
     gfx::Rect caretShown_;
-    void composeRegion(const gfx::Rect& r);
-    gfx::Rect caretScreenRect() const;
     std::uint64_t presents_ = 0;
     TimeMs lastPresent_ = 0;
 };

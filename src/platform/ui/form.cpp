@@ -5,6 +5,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/desktop_hooks.h"
 #include "platform/ui/screens.h"
 #include "platform/ui/text_box.h"
 
@@ -37,11 +38,11 @@ Form::Form(std::string name) : Canvas(FormSelf{}, std::move(name)) {
     clientResized();
     invalid_.clear();
     paint(surface_.bounds());
-    d.formCreated(*this);
+    DesktopHooks::current().formCreated(*this);
 }
 
 Form::~Form() {
-    if (Desktop* d = Desktop::currentOrNull()) d->formDestroyed(*this);
+    if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->formDestroyed(*this);
     // Controls still registered here are members being destroyed after us; they must
     // not call back into this form.
     for (Control* c : controls_) c->form_ = nullptr;
@@ -105,7 +106,8 @@ void Form::Show(int modal) {
         return;
     }
     std::shared_ptr<Form> keep = weak_from_this().lock();
-    Desktop& d = Desktop::current();
+    DesktopHooks& d = DesktopHooks::current();
+    EventLoop& loop = Desktop::current().loop();
     if (!visible_) {
         visible_ = true;
         invalidateTree(*this, surface_.bounds());
@@ -116,7 +118,7 @@ void Form::Show(int modal) {
     modal_ = true;
     d.pushModal(*this);
     try {
-        d.loop().waitUntil(kForever, [this] { return !loaded_ || !visible_; });
+        loop.waitUntil(kForever, [this] { return !loaded_ || !visible_; });
     } catch (...) {
         d.popModal(*this);
         modal_ = false;
@@ -135,7 +137,7 @@ void Form::setVisible(bool v) {
     }
     if (!visible_) return;
     visible_ = false;
-    Desktop& d = Desktop::current();
+    DesktopHooks& d = DesktopHooks::current();
     d.uncoverScreenRect(rect_, this);
     d.formHidden(*this);
 }
@@ -143,7 +145,7 @@ void Form::setVisible(bool v) {
 void Form::setEnabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
-    if (Desktop* d = Desktop::currentOrNull()) d->formEnabledChanged(*this);
+    if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->formEnabledChanged(*this);
 }
 
 void Form::setWindowState(int s) {
@@ -169,7 +171,7 @@ void Form::destroyWindow() {
     for (Control* c : cs) c->formUnloading();
     for (Control* c : controls_) c->lifetime().reset();
     lifetime().reset();
-    Desktop* d = Desktop::currentOrNull();
+    DesktopHooks* d = DesktopHooks::currentOrNull();
     if (visible_) {
         visible_ = false;
         if (d) d->uncoverScreenRect(rect_, this);

@@ -1,6 +1,7 @@
 #include "platform/ui/input.h"
 
 #include "platform/ui/desktop.h"
+#include "platform/ui/desktop_hooks.h"
 
 namespace platform::ui {
 
@@ -13,7 +14,7 @@ void Beep() { Desktop::current().backend().beep(); }
 InputBlock::InputBlock() {
     Desktop& d = Desktop::current();
     desktop_ = d.lifetime().token();
-    d.beginInputBlock();
+    DesktopHooks::current().beginInputBlock();
 }
 
 InputBlock::~InputBlock() {
@@ -21,7 +22,7 @@ InputBlock::~InputBlock() {
     Desktop* d = Desktop::currentOrNull();
     auto mine = desktop_.lock();
     if (!d || !mine || mine != d->lifetime().token().lock()) return;
-    d->endInputBlock();
+    DesktopHooks::current().endInputBlock();
 }
 
 }  // namespace platform::ui

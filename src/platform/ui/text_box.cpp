@@ -5,6 +5,7 @@
 #include "platform/gfx/draw.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/desktop_hooks.h"
 #include "platform/ui/form.h"
 
 namespace platform::ui {
@@ -62,20 +63,20 @@ void TextBox::SetFocus() {
     caret_ = textLength();
     Desktop& d = Desktop::current();
     if (d.activeForm() != &form()) d.activate(form());
-    d.focusChanged(form());
+    DesktopHooks::current().focusChanged(form());
 }
 
 void TextBox::setEnabled(bool e) {
     Widget::setEnabled(e);
     changed();
     if (!e)
-        if (Desktop* d = Desktop::currentOrNull()) d->widgetGone(*this);
+        if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->widgetGone(*this);
 }
 
 void TextBox::setVisible(bool v) {
     Window::setVisible(v);
     if (!v)
-        if (Desktop* d = Desktop::currentOrNull()) d->widgetGone(*this);
+        if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->widgetGone(*this);
 }
 
 void TextBox::keyDown(int key, int shift) {

@@ -1,6 +1,6 @@
 #include "platform/ui/widget.h"
 
-#include "platform/ui/desktop.h"
+#include "platform/ui/desktop_hooks.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window.h"
 
@@ -21,7 +21,7 @@ Widget::Widget(Form& form, std::string name, int index) : Control(form, std::mov
 Widget::Widget(FormSelf s, std::string name) : Control(s, std::move(name)) {}
 
 Widget::~Widget() {
-    if (Desktop* d = Desktop::currentOrNull()) d->widgetDestroyed(*this);
+    if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->widgetDestroyed(*this);
     if (container_) container_->removeChild(*this);
 }
 
@@ -78,7 +78,7 @@ void Widget::setVisible(bool v) {
     visible_ = v;
     invalidateOnContainer(rect_);
     if (!v)
-        if (Desktop* d = Desktop::currentOrNull()) d->widgetGone(*this);
+        if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->widgetGone(*this);
 }
 
 void Widget::setEnabled(bool e) {
@@ -141,12 +141,12 @@ void Widget::setFontUnderline(bool b) {
 
 void Widget::setMousePointer(int p) {
     mousePointer_ = p;
-    if (Desktop* d = Desktop::currentOrNull()) d->updateCursor();
+    if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->updateCursor();
 }
 
 void Widget::setMouseIcon(Cursor c) {
     mouseIcon_ = std::move(c);
-    if (Desktop* d = Desktop::currentOrNull()) d->updateCursor();
+    if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->updateCursor();
 }
 
 void Widget::setContainer(Window& w) {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/gfx/draw.h"
-#include "platform/ui/desktop.h"
+#include "platform/ui/desktop_hooks.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 
@@ -161,7 +161,7 @@ void Window::compositeChanged(const gfx::Rect& r) {
 void Window::damageOnContainer(const gfx::Rect& r) {
     if (container_)
         container_->compositeChanged(r);
-    else if (Desktop* d = Desktop::currentOrNull())
+    else if (DesktopHooks* d = DesktopHooks::currentOrNull())
         d->screenChanged(r);
 }
 
@@ -181,7 +181,7 @@ void Window::invalidate(const gfx::Rect& r0) {
     } else {
         invalid_.push_back(r);
     }
-    if (Desktop* d = Desktop::currentOrNull()) d->paintNeeded();
+    if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->paintNeeded();
 }
 
 void Window::invalidateAll() { invalidate(surface_.bounds()); }
@@ -359,7 +359,7 @@ void Window::geometryChanged(const gfx::Rect& old) {
 void Window::uncover(const gfx::Rect& containerRect) {
     if (containerRect.empty()) return;
     if (!container_) {
-        if (Desktop* d = Desktop::currentOrNull()) {
+        if (DesktopHooks* d = DesktopHooks::currentOrNull()) {
             auto* self = dynamic_cast<const Form*>(this);
             d->uncoverScreenRect(containerRect, self);
         }
@@ -387,7 +387,7 @@ void Window::setVisible(bool v) {
     } else {
         uncover(rect_);
         damageOnContainer(rect_);
-        if (Desktop* d = Desktop::currentOrNull()) d->widgetGone(*this);
+        if (DesktopHooks* d = DesktopHooks::currentOrNull()) d->widgetGone(*this);
     }
 }
 
