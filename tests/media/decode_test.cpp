@@ -1,6 +1,8 @@
 // Decoding of wave files and AVI videos into what the devices play.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "fixtures.h"
@@ -139,6 +141,31 @@ TEST(WavDecode, FormatsResampledToMixRate) {
     }
 }
 
+// Resampled sound stays clean: a 1000 Hz tone from the usual rates matches the
+// exact tone at the mixer's rate to -70 dB or better (away from the ends, where
+// the filter has only half its support).
+TEST(WavDecode, ResamplingKeepsATonePure) {
+    constexpr double kPi = 3.14159265358979323846;
+    for (const int rate : {8000, 11025, 22050, 48000}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz");
+        const int n = rate / 2;  // half a second
+        std::vector<double> tone(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) tone[static_cast<std::size_t>(i)] = 0.5 * std::sin(2 * kPi * 1000.0 * i / rate);
+        const media::Sound s = media::decodeWav(media::encodeWav(tone, 1, rate, 32, true), "tone.wav");
+        EXPECT_EQ(s.lengthMs(), 500);
+        EXPECT_EQ(s.frames(), (std::int64_t{n} * 44100 + rate - 1) / rate);
+        double err = 0, sig = 0;
+        for (std::int64_t j = 2205; j < s.frames() - 2205; ++j) {
+            const double exact = 0.5 * std::sin(2 * kPi * 1000.0 * double(j) / 44100.0);
+            const double d = s.samples[static_cast<std::size_t>(2 * j)] - exact;
+            err += d * d;
+            sig += exact * exact;
+        }
+        const double db = 10 * std::log10(err / sig);
+        EXPECT_LT(db, -70.0);
+    }
+}
+
 TEST(WavDecode, MalformedFilesFailNamingTheFile) {
     auto good = toneWav(100);
     auto patched = [&](std::size_t at, std::vector<std::uint8_t> b) {
@@ -202,6 +229,36 @@ TEST(MediaLibrary, KeyedByContent) {
     EXPECT_EQ(s2->sourceRate, 11025);
     EXPECT_EQ(s2->lengthMs(), 600);
     EXPECT_THROW(lib.sound(dir.path() / "nope.wav", "nope.wav"), RuntimeError);
+}
+
+// The budget bounds decoded media in all: unused entries go oldest first, media
+// in use stay, and a file that cannot fit beside them is refused before decoding.
+TEST(MediaLibrary, DecodedMediaStayWithinTheBudget) {
+    TempDir dir;
+    media::MediaLibrary lib;
+    const std::size_t clipBytes = 64 * 64 * 4 * 10;  // one 64 x 64 clip of 10 frames
+    lib.setBudget(clipBytes * 3);
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 4; ++i) {
+        files.push_back(dir.path() / ("clip" + std::to_string(i) + ".16M"));
+        writeFile(files.back(), numberedAvi(64, 64, 10, 15 + i));  // each its own content
+    }
+    auto held = lib.video(files[0], "clip0");  // in use by a device
+    for (int i = 1; i < 4; ++i) lib.video(files[static_cast<std::size_t>(i)], "clip");
+    EXPECT_LE(lib.cachedBytes(), lib.budget());
+    EXPECT_EQ(lib.video(files[0], "clip0"), held);  // the oldest, but in use: kept
+
+    auto a = lib.video(files[1], "clip1");
+    auto b = lib.video(files[2], "clip2");
+    // Three clips in use fill the budget: a fourth is refused, naming its file.
+    try {
+        lib.video(files[3], "BIG.16M");
+        ADD_FAILURE() << "decoded beyond the budget";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("BIG.16M"), std::string::npos);
+    }
+    // A sound whose header announces more than the budget is refused too.
+    EXPECT_THROW(media::decodeWav(toneWav(2000, 8000), "LONG.WAV", 1000), RuntimeError);
 }
 
 }  // namespace

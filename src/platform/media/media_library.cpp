@@ -67,8 +67,16 @@ std::shared_ptr<const T> MediaLibrary::get(const std::filesystem::path& file, co
             return std::get<std::shared_ptr<const T>>(it->media);
         }
     }
+    // What is left of the budget beside the media in use bounds this decode, so a
+    // small hostile file cannot take more memory while it is being decoded.
+    std::size_t room = 0;
+    {
+        std::lock_guard lock(mutex_);
+        const std::size_t used = inUseBytes();
+        room = used < budget_ ? budget_ - used : 0;
+    }
     // Decoded outside the lock; two threads racing on one file both decode it.
-    auto media = std::make_shared<const T>(decode(bytes, name));
+    auto media = std::make_shared<const T>(decode(bytes, name, room));
     std::lock_guard lock(mutex_);
     identities_[id] = key;
     Entry e{key, media, media->bytes()};
@@ -79,22 +87,35 @@ std::shared_ptr<const T> MediaLibrary::get(const std::filesystem::path& file, co
 }
 
 std::shared_ptr<const Sound> MediaLibrary::sound(const std::filesystem::path& file, const std::string& name) {
-    return get<Sound>(file, name, 'S', [](const std::vector<std::uint8_t>& b, const std::string& n) {
-        return decodeWav(b, n);
+    return get<Sound>(file, name, 'S', [](const std::vector<std::uint8_t>& b, const std::string& n, std::size_t room) {
+        return decodeWav(b, n, room);
     });
 }
 
 std::shared_ptr<const VideoClip> MediaLibrary::video(const std::filesystem::path& file, const std::string& name) {
-    return get<VideoClip>(file, name, 'V', [](const std::vector<std::uint8_t>& b, const std::string& n) {
-        return decodeAvi(b, n);
+    return get<VideoClip>(file, name, 'V', [](const std::vector<std::uint8_t>& b, const std::string& n, std::size_t room) {
+        return decodeAvi(b, n, room);
     });
 }
 
+bool MediaLibrary::inUse(const Entry& e) {
+    return std::visit([](const auto& p) { return p.use_count() > 1; }, e.media);
+}
+
+std::size_t MediaLibrary::inUseBytes() const {
+    std::size_t n = 0;
+    for (const Entry& e : entries_)
+        if (inUse(e)) n += e.bytes;
+    return n;
+}
+
 void MediaLibrary::trim() {
-    // The newest entry always stays, even when it alone exceeds the budget.
-    while (bytes_ > budget_ && entries_.size() > 1) {
-        bytes_ -= entries_.back().bytes;
-        entries_.pop_back();
+    // Oldest unused first; media in use stay counted, since they stay in memory.
+    for (auto it = entries_.end(); bytes_ > budget_ && it != entries_.begin();) {
+        --it;
+        if (inUse(*it)) continue;
+        bytes_ -= it->bytes;
+        it = entries_.erase(it);
     }
 }
 

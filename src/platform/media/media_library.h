@@ -5,8 +5,9 @@
 // "ZVUK.WAV", possibly with the same size and time. A file is read and hashed again
 // only when its identity (device, inode, size, modification and change times) is
 // new; any write or replacement changes the change time or the inode.
-// Least recently used entries go first once the budget is exceeded; media in use
-// stay alive with their devices.
+// The budget bounds the decoded media in all: least recently used entries that no
+// device holds go first once it is exceeded, and a file that would not fit beside
+// the media in use is refused (error 57) before it is decoded.
 #include <cstddef>
 #include <filesystem>
 #include <list>
@@ -54,12 +55,14 @@ private:
     std::shared_ptr<const T> get(const std::filesystem::path& file, const std::string& name, char kind,
                                  Decode decode);
     void trim();
+    static bool inUse(const Entry& e);
+    std::size_t inUseBytes() const;
 
     mutable std::mutex mutex_;
     std::list<Entry> entries_;  // most recently used first
     std::map<Identity, Key> identities_;
     std::size_t bytes_ = 0;
-    std::size_t budget_ = std::size_t(160) << 20;
+    std::size_t budget_ = kMaxMediaBytes;
 };
 
 }  // namespace platform::media

@@ -88,7 +88,7 @@ struct Decoded {
 
 }  // namespace
 
-VideoClip decodeAvi(std::span<const std::uint8_t> bytes, const std::string& name) {
+VideoClip decodeAvi(std::span<const std::uint8_t> bytes, const std::string& name, std::size_t maxBytes) {
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
 
@@ -153,7 +153,7 @@ VideoClip decodeAvi(std::span<const std::uint8_t> bytes, const std::string& name
                     fail(name, "bad frame size");
             }
             total += static_cast<std::size_t>(clip.width) * static_cast<std::size_t>(clip.height) * 4;
-            if (total > kMaxVideoBytes) fail(name, "too large to hold in memory");
+            if (total > maxBytes) fail(name, "too large to hold in memory");
             d.sws = sws_getCachedContext(d.sws, d.frame->width, d.frame->height,
                                          static_cast<AVPixelFormat>(d.frame->format), clip.width,
                                          clip.height, AV_PIX_FMT_RGB0,
@@ -218,7 +218,7 @@ VideoClip decodeAvi(std::span<const std::uint8_t> bytes, const std::string& name
         if (lastPacketTs != AV_NOPTS_VALUE) slots = std::max(slots, slot(lastPacketTs) + 1);
         // Stamps that would spread the frames far apart are not believed.
         if (slots > static_cast<std::int64_t>(out.size()) * 4 + 16 ||
-            static_cast<std::size_t>(slots) * std::size_t(clip.width) * std::size_t(clip.height) * 4 > kMaxVideoBytes)
+            static_cast<std::size_t>(slots) * std::size_t(clip.width) * std::size_t(clip.height) * 4 > maxBytes)
             stamped = false;
     }
     if (!stamped) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/media/wav.h"
 #include "platform/runtime/clock.h"
 
 namespace platform::media {
@@ -31,9 +32,9 @@ struct VideoClip {
 // Decodes an AVI file image held in memory. Throws RuntimeError (DeviceIO) naming
 // `name` for anything that is not a decodable AVI video. Only the AVI container is
 // accepted; the codec is whatever FFmpeg decodes. Audio streams are ignored.
-VideoClip decodeAvi(std::span<const std::uint8_t> bytes, const std::string& name);
-
-// Upper bound on the memory one decoded video may take.
-inline constexpr std::size_t kMaxVideoBytes = std::size_t(512) << 20;
+// A video whose decoded frames would take more than maxBytes is refused the same
+// way, before it takes that memory.
+VideoClip decodeAvi(std::span<const std::uint8_t> bytes, const std::string& name,
+                    std::size_t maxBytes = kMaxMediaBytes);
 
 }  // namespace platform::media

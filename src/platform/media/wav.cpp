@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libavutil/samplefmt.h>
+#include <libswresample/swresample.h>
+}
 
 #include "platform/runtime/runtime_error.h"
 
@@ -55,9 +63,50 @@ double readSample(const std::uint8_t* p, int bytesPerSample, bool floating) {
     }
 }
 
+
+// Band-limited resampling of interleaved stereo floats to the mixer's rate,
+// exactly outFrames long (the tail the filter holds back is flushed).
+std::vector<float> resampleStereo(const std::string& name, const std::vector<float>& src, int rate,
+                                  std::int64_t outFrames) {
+    std::vector<float> out;
+    const auto inFrames = static_cast<std::int64_t>(src.size() / 2);
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    SwrContext* raw = nullptr;
+    if (swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLT, kMixRate, &stereo, AV_SAMPLE_FMT_FLT, rate, 0,
+                            nullptr) < 0 || !raw)
+        fail(name, "cannot create the resampler");
+    std::unique_ptr<SwrContext, void (*)(SwrContext*)> ctx(raw, [](SwrContext* c) { swr_free(&c); });
+    // A longer filter than the default keeps images and ripple far below hearing.
+    av_opt_set_int(ctx.get(), "filter_size", 64, 0);
+    av_opt_set_int(ctx.get(), "phase_shift", 12, 0);
+    if (swr_init(ctx.get()) < 0) fail(name, "cannot start the resampler");
+
+    std::int64_t got = 0, done = 0;
+    auto convert = [&](const float* in, int n) {
+        const int room = swr_get_out_samples(ctx.get(), n);
+        if (room < 0) fail(name, "resampling failed");
+        out.resize(static_cast<std::size_t>(got + room) * 2);
+        std::uint8_t* dst[1] = {reinterpret_cast<std::uint8_t*>(out.data() + got * 2)};
+        const std::uint8_t* from[1] = {reinterpret_cast<const std::uint8_t*>(in)};
+        const int r = swr_convert(ctx.get(), dst, room, in ? from : nullptr, n);
+        if (r < 0) fail(name, "resampling failed");
+        got += r;
+        return r;
+    };
+    while (done < inFrames) {
+        const int n = static_cast<int>(std::min<std::int64_t>(inFrames - done, 1 << 15));
+        convert(src.data() + done * 2, n);
+        done += n;
+    }
+    while (got < outFrames && convert(nullptr, 0) > 0) {
+    }
+    out.resize(static_cast<std::size_t>(outFrames) * 2, 0.0f);
+    return out;
+}
+
 }  // namespace
 
-Sound decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
+Sound decodeWav(std::span<const std::uint8_t> bytes, const std::string& name, std::size_t maxBytes) {
     const std::size_t n = bytes.size();
     const std::uint8_t* b = bytes.data();
     if (n < 12) fail(name, "file too short");
@@ -118,7 +167,14 @@ Sound decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
     s.sourceFloat = floating;
     s.sourceFrames = static_cast<std::int64_t>(dataSize / static_cast<std::size_t>(stride));
 
-    // Source frames as stereo doubles, then resampled by linear interpolation.
+    {
+        const std::int64_t outFrames = s.sourceRate == kMixRate
+                                           ? s.sourceFrames
+                                           : (s.sourceFrames * kMixRate + s.sourceRate - 1) / s.sourceRate;
+        if (static_cast<std::uint64_t>(outFrames) * 2 * sizeof(float) > maxBytes)
+            fail(name, "too large to hold in memory");
+    }
+    // Source frames as stereo floats, then resampled to the mixer's rate.
     const std::int64_t in = s.sourceFrames;
     std::vector<float> src(static_cast<std::size_t>(in) * 2);
     for (std::int64_t i = 0; i < in; ++i) {
@@ -133,20 +189,7 @@ Sound decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
         return s;
     }
     const std::int64_t out = (in * kMixRate + s.sourceRate - 1) / s.sourceRate;
-    s.samples.resize(static_cast<std::size_t>(out) * 2);
-    const double step = double(s.sourceRate) / kMixRate;
-    for (std::int64_t j = 0; j < out; ++j) {
-        double x = j * step;
-        auto i0 = static_cast<std::int64_t>(x);
-        if (i0 >= in) i0 = in - 1;
-        std::int64_t i1 = i0 + 1 < in ? i0 + 1 : i0;
-        auto t = static_cast<float>(x - double(i0));
-        for (int c = 0; c < 2; ++c) {
-            float a = src[static_cast<std::size_t>(2 * i0 + c)];
-            float z = src[static_cast<std::size_t>(2 * i1 + c)];
-            s.samples[static_cast<std::size_t>(2 * j + c)] = a + (z - a) * t;
-        }
-    }
+    s.samples = resampleStereo(name, src, s.sourceRate, out);
     return s;
 }
 

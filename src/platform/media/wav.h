@@ -2,6 +2,7 @@
 // Wave files (".WAV" and ".zvk" alike): PCM 8/16/24/32-bit integer or 32/64-bit
 // float, any rate, any channel count (the first two channels are kept). Decoded
 // once into the mixer's format: interleaved stereo float at 44.1 kHz.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,6 +13,9 @@
 namespace platform::media {
 
 inline constexpr int kMixRate = 44100;
+// The memory decoded media may take in all (the media library's budget), and so
+// the most one decoded file may take.
+inline constexpr std::size_t kMaxMediaBytes = std::size_t(160) << 20;
 
 struct Sound {
     // What the file held.
@@ -34,7 +38,10 @@ struct Sound {
 
 // Throws RuntimeError (DeviceIO) naming `name` and the fault for anything that is
 // not a readable wave file; never reads outside `bytes`.
-Sound decodeWav(std::span<const std::uint8_t> bytes, const std::string& name);
+// A sound whose decoded samples would take more than maxBytes is refused the same
+// way (a short hostile header can announce hours of sound).
+Sound decodeWav(std::span<const std::uint8_t> bytes, const std::string& name,
+                std::size_t maxBytes = kMaxMediaBytes);
 
 // Builds a PCM wave file image (little-endian, as written to disk). Used by tests
 // and the content generator; `samples` are interleaved, `bits` 8, 16, 24 or 32.
