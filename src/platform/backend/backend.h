@@ -5,6 +5,7 @@
 // No library type appears here.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/gfx/bitmap.h"
@@ -83,6 +84,12 @@ public:
     // Shows the composed screen (screen().width x screen().height). Called only when
     // something changed; the backend may drop frames faster than the display refresh.
     virtual void present(const gfx::Bitmap& screen) = 0;
+    // The same, told which rectangles changed since the last present: outside them
+    // screen is as last presented. A backend that redraws everything ignores them.
+    virtual void presentChanged(const gfx::Bitmap& screen, std::span<const gfx::Rect> changed) {
+        (void)changed;
+        present(screen);
+    }
     // The cursor to show; nullptr = the default arrow. visible follows the ShowCursor count.
     virtual void setCursor(const CursorImage* cursor, bool visible) = 0;
     // Where the pointer is now, in screen pixels.

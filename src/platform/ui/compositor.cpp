@@ -1,6 +1,7 @@
 // Repaints, composing the screen from the visible forms in z-order (only the
 // damaged areas when it can), the caret and message boxes over it, presenting.
 #include <algorithm>
+#include <span>
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
@@ -71,8 +72,14 @@ const gfx::Bitmap& Desktop::composeScreen() {
     }
     if (!composed_ || fullDamage_) {
         composeRegion(screen_.bounds());
+        unpresentedAll_ = true;
     } else {
         for (const gfx::Rect& r : damage_) composeRegion(r);
+        if (!unpresentedAll_) unpresented_.insert(unpresented_.end(), damage_.begin(), damage_.end());
+    }
+    if (unpresentedAll_ || unpresented_.size() > 64) {
+        unpresentedAll_ = true;
+        unpresented_.clear();
     }
     drawOverlays(screen_);
     caretShown_ = caret;
@@ -177,7 +184,11 @@ void Desktop::present() {
     }
     if (!screenDirty_ && composed_) return;
     composeScreen();
-    backend_.present(screen_);
+    const gfx::Rect all = screen_.bounds();
+    backend_.presentChanged(screen_, unpresentedAll_ ? std::span<const gfx::Rect>(&all, 1)
+                                                     : std::span<const gfx::Rect>(unpresented_));
+    unpresented_.clear();
+    unpresentedAll_ = false;
     ++presents_;
     lastPresent_ = loop_.now();
 }

@@ -192,6 +192,9 @@ private:
     bool fullDamage_ = true;
     bool paintNeeded_ = true;
     std::vector<gfx::Rect> damage_;
+    // What was composed since the last present, for the backend to show.
+    std::vector<gfx::Rect> unpresented_;
+    bool unpresentedAll_ = true;
     gfx::Rect caretShown_;
     std::uint64_t presents_ = 0;
     TimeMs lastPresent_ = 0;

@@ -8,10 +8,13 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cctype>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -141,6 +144,53 @@ struct CachedCursor {
 // that keeps making new ones.
 constexpr std::size_t kMaxCursors = 64;
 
+// Past this many separate rectangles waiting for one refresh, the whole screen goes.
+constexpr std::size_t kMaxPendingRects = 32;
+
+std::string lowerCase(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The OpenGL renderer string of the current context, or "" when there is none.
+std::string glRendererName() {
+    if (!SDL_GL_GetCurrentContext()) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return "";
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Names Mesa and others give their CPU rasterizers.
+bool isSoftwareRasterizer(const std::string& glRenderer) {
+    std::string n = lowerCase(glRenderer);
+    for (const char* s : {"llvmpipe", "softpipe", "swrast", "software", "lavapipe"})
+        if (n.find(s) != std::string::npos) return true;
+    return false;
+}
+
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
+
+// Reads one pixel of a surface as 0x00BBGGRR.
+gfx::Color surfacePixel(const SDL_Surface* s, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch +
+                     static_cast<std::ptrdiff_t>(x) * s->format->BytesPerPixel;
+    Uint32 v = 0;
+    switch (s->format->BytesPerPixel) {
+        case 1: v = *p; break;
+        case 2: v = *reinterpret_cast<const Uint16*>(p); break;
+        case 3: v = SDL_BYTEORDER == SDL_BIG_ENDIAN ? (Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2])
+                                                    : (Uint32{p[2]} << 16 | Uint32{p[1]} << 8 | p[0]);
+                break;
+        default: v = *reinterpret_cast<const Uint32*>(p); break;
+    }
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return gfx::rgb(r, g, b);
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -162,6 +212,18 @@ struct Sdl2Backend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    // The surface path: no renderer; changed rectangles are drawn into the window's
+    // own surface and only they are sent to the display.
+    bool surfacePath = false;
+    SDL_Surface* surface = nullptr;  // as last taken from the window; SDL owns it
+    std::vector<int> srcX, srcY;     // for each output column and row inside dst, its screen pixel
+    enum class Convert { Same, SwapRB, Other } convert = Convert::Other;
+    Uint32 alpha = 0;
+    std::vector<Uint32> rowBuf;
+    std::vector<gfx::Rect> pending;  // changed since the last show (screen pixels)
+    bool pendingAll = true;          // everything, bars included
+    bool exposeAll = false;          // the surface is right but the window lost its picture
+    std::vector<SDL_Rect> outRects;
     Uint32 wakeEvent = static_cast<Uint32>(-1);
     std::atomic<bool> wakePending{false};
 
@@ -242,7 +304,7 @@ struct Sdl2Backend::Impl {
         }
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!window) throw BackendError("cannot open a window (" + sdlError() + ")");
-        makeRenderer();
+        choosePresentation();
 
         SDL_DisplayMode mode;
         int display = SDL_GetWindowDisplayIndex(window);
@@ -265,10 +327,85 @@ struct Sdl2Backend::Impl {
         audioOut.open();
     }
 
+    // Picks the renderer or the window surface and says which on standard error.
+    void choosePresentation() {
+        const char* env = std::getenv("ZOO_PRESENT");
+        const std::string forced = env ? env : "";
+        std::string why;
+        if (forced == "renderer") {
+            makeRenderer();
+            why = "forced by ZOO_PRESENT=renderer (" + rendererName() + ")";
+        } else if (forced == "surface") {
+            why = "forced by ZOO_PRESENT=surface";
+            if (!useSurface()) {
+                why += ", but the window has no surface (" + sdlError() + "); " + rendererName();
+                makeRenderer();
+            }
+        } else {
+            if (!forced.empty()) why = "ZOO_PRESENT=" + forced + " is neither surface nor renderer; ";
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+            std::optional<std::string> software;
+            if (!renderer) {
+                software = "no accelerated renderer (" + sdlError() + ")";
+            } else {
+                SDL_RendererInfo info{};
+                SDL_GetRendererInfo(renderer, &info);
+                std::string gl = glRendererName();
+                if (!(info.flags & SDL_RENDERER_ACCELERATED) || std::strcmp(info.name, "software") == 0)
+                    software = std::string("SDL's renderer \"") + info.name + "\" draws in software";
+                else if (isSoftwareRasterizer(gl))
+                    software = "the OpenGL renderer \"" + gl + "\" is a software rasterizer";
+                if (software) {
+                    SDL_DestroyRenderer(renderer);
+                    renderer = nullptr;
+                }
+            }
+            if (software) {
+                why += *software;
+                if (!useSurface()) {
+                    why += ", but the window has no surface (" + sdlError() + ")";
+                    makeRenderer();
+                }
+            } else {
+                makeTexture();
+                why += "a graphics driver draws (" + rendererName() + ")";
+            }
+        }
+        std::string line = std::string("zoo: presenting ") +
+                           (surfacePath ? "changed rectangles through the window surface"
+                                        : "whole frames through the renderer") +
+                           ": " + why + "\n";
+        // One line for the program; tests that open many windows repeat it only when it changes.
+        static std::string lastLine;
+        if (line != lastLine) std::cerr << line;
+        lastLine = line;
+    }
+
+    std::string rendererName() const {
+        SDL_RendererInfo info{};
+        if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "no renderer";
+        std::string n = std::string("SDL renderer \"") + info.name + "\"";
+        if (std::string gl = glRendererName(); !gl.empty()) n += ", OpenGL \"" + gl + "\"";
+        return n;
+    }
+
+    bool useSurface() {
+        // SDL would otherwise back the surface with a renderer texture and present the
+        // whole window from it, which is what this path avoids.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(window)) return false;
+        surfacePath = true;
+        return true;
+    }
+
     void makeRenderer() {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) throw BackendError("cannot draw into the window (" + sdlError() + ")");
+        makeTexture();
+    }
+
+    void makeTexture() {
         // Same memory layout as our bitmaps: 0x00BBGGRR in each 32-bit word.
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
                                     screen.width, screen.height);
@@ -354,16 +491,44 @@ struct Sdl2Backend::Impl {
 
     void updateGeometry() {
         SDL_GetWindowSize(window, &winW, &winH);
-        if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) {
-            outW = winW;
-            outH = winH;
+        if (surfacePath) {
+            surface = SDL_GetWindowSurface(window);
+            outW = surface ? surface->w : winW;
+            outH = surface ? surface->h : winH;
+            takeSurfaceFormat();
+            pendingAll = true;
+        } else {
+            if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) {
+                outW = winW;
+                outH = winH;
+            }
+            // The GL renderer can miss a resize that happens while the window is mapped
+            // (going full screen); the viewport is then the old size.
+            SDL_RenderSetViewport(renderer, nullptr);
         }
-        // The GL renderer can miss a resize that happens while the window is mapped
-        // (going full screen); the viewport is then the old size.
-        SDL_RenderSetViewport(renderer, nullptr);
         dst = sdl::fitRect(outW, outH, screen.width, screen.height);
         int k = screen.width > 0 ? dst.w / screen.width : 0;
         wholeFactor = k >= 1 && dst.w == screen.width * k && dst.h == screen.height * k ? k : 0;
+        srcX.resize(static_cast<std::size_t>(std::max(dst.w, 0)));
+        srcY.resize(static_cast<std::size_t>(std::max(dst.h, 0)));
+        for (int i = 0; i < dst.w; ++i)
+            srcX[static_cast<std::size_t>(i)] = static_cast<int>(std::int64_t{i} * screen.width / dst.w);
+        for (int i = 0; i < dst.h; ++i)
+            srcY[static_cast<std::size_t>(i)] = static_cast<int>(std::int64_t{i} * screen.height / dst.h);
+    }
+
+    void takeSurfaceFormat() {
+        convert = Convert::Other;
+        alpha = 0;
+        if (!surface) return;
+        switch (surface->format->format) {
+            case SDL_PIXELFORMAT_XBGR8888:
+            case SDL_PIXELFORMAT_ABGR8888: convert = Convert::Same; break;
+            case SDL_PIXELFORMAT_XRGB8888:
+            case SDL_PIXELFORMAT_ARGB8888: convert = Convert::SwapRB; break;
+            default: break;
+        }
+        alpha = surface->format->Amask;
     }
 
     gfx::Point mapPointer(int wx, int wy) const {
@@ -373,7 +538,94 @@ struct Sdl2Backend::Impl {
         return sdl::toScreen(dst, screen.width, screen.height, static_cast<int>(ox), static_cast<int>(oy));
     }
 
+    // Screen pixels [a, e) on one row, as output pixels from column o (inside dst) on.
+    void drawRow(const gfx::Color* src, int o, int n, Uint8* out) {
+        const int* xs = srcX.data() + o;
+        Uint32* row = convert == Convert::Other ? (rowBuf.resize(static_cast<std::size_t>(n)), rowBuf.data())
+                                                : reinterpret_cast<Uint32*>(out);
+        switch (convert) {
+            case Convert::Same:
+                for (int i = 0; i < n; ++i) row[i] = src[xs[i]] | alpha;
+                break;
+            case Convert::SwapRB:
+                for (int i = 0; i < n; ++i) {
+                    Uint32 c = src[xs[i]];
+                    row[i] = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu) | alpha;
+                }
+                break;
+            case Convert::Other:
+                for (int i = 0; i < n; ++i) row[i] = src[xs[i]];
+                SDL_ConvertPixels(n, 1, SDL_PIXELFORMAT_XBGR8888, row, n * 4, surface->format->format, out,
+                                  surface->pitch);
+                break;
+        }
+    }
+
+    // Draws the screen rectangle r into the surface, scaled to dst; returns the
+    // output pixels it covers (empty when none).
+    SDL_Rect drawToSurface(const gfx::Rect& r) {
+        if (dst.empty() || r.empty()) return {0, 0, 0, 0};
+        const std::int64_t W = screen.width, H = screen.height;
+        const int x0 = static_cast<int>(ceilDiv(std::int64_t{r.x} * dst.w, W));
+        const int x1 = static_cast<int>(ceilDiv(std::int64_t{r.right()} * dst.w, W));
+        const int y0 = static_cast<int>(ceilDiv(std::int64_t{r.y} * dst.h, H));
+        const int y1 = static_cast<int>(ceilDiv(std::int64_t{r.bottom()} * dst.h, H));
+        if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+        const int bpp = surface->format->BytesPerPixel;
+        const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(bpp);
+        auto* base = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(dst.x + x0) * bpp;
+        for (int y = y0; y < y1; ++y) {
+            Uint8* out = base + static_cast<std::ptrdiff_t>(dst.y + y) * surface->pitch;
+            const int sy = srcY[static_cast<std::size_t>(y)];
+            if (y > y0 && srcY[static_cast<std::size_t>(y - 1)] == sy)
+                std::memcpy(out, out - surface->pitch, bytes);  // the same screen row again
+            else
+                drawRow(frame.row(sy), x0, x1 - x0, out);
+        }
+        return {dst.x + x0, dst.y + y0, x1 - x0, y1 - y0};
+    }
+
+    void showSurface() {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        if (!s) return;  // the window is going away; the next size change brings a new one
+        if (s != surface || s->w != outW || s->h != outH) updateGeometry();
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        if (pendingAll) {
+            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+            drawToSurface({0, 0, screen.width, screen.height});
+        } else {
+            outRects.clear();
+            for (const gfx::Rect& r : pending)
+                if (SDL_Rect o = drawToSurface(r); o.w > 0) outRects.push_back(o);
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (pendingAll || exposeAll)
+            SDL_UpdateWindowSurface(window);
+        else if (!outRects.empty())
+            SDL_UpdateWindowSurfaceRects(window, outRects.data(), static_cast<int>(outRects.size()));
+        pending.clear();
+        pendingAll = false;
+        exposeAll = false;
+    }
+
+    void addPending(const gfx::Rect& r) {
+        if (pendingAll) return;
+        for (const gfx::Rect& p : pending)
+            if (p.intersect(r) == r) return;
+        pending.push_back(r);
+        if (pending.size() > kMaxPendingRects) {
+            pending.clear();
+            pendingAll = true;
+        }
+    }
+
     void show() {
+        if (surfacePath) {
+            showSurface();
+            lastShown = clock.now();
+            dirty = false;
+            return;
+        }
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_Rect d{dst.x, dst.y, dst.w, dst.h};
@@ -387,16 +639,21 @@ struct Sdl2Backend::Impl {
         if (dirty && clock.now() >= lastShown + frameMs) show();
     }
 
-    void upload(const gfx::Bitmap& b) {
-        int w = std::min(b.width(), screen.width), h = std::min(b.height(), screen.height);
-        if (w <= 0 || h <= 0) return;
-        SDL_Rect r{0, 0, w, h};
-        SDL_UpdateTexture(texture, &r, b.data(), b.width() * static_cast<int>(sizeof(gfx::Color)));
+    void upload(const gfx::Rect& r) {
+        if (!texture || r.empty()) return;
+        SDL_Rect t{r.x, r.y, r.w, r.h};
+        SDL_UpdateTexture(texture, &t, frame.row(r.y) + r.x, frame.width() * static_cast<int>(sizeof(gfx::Color)));
     }
 
-    void present(const gfx::Bitmap& b) {
-        frame = b;
-        upload(frame);
+    void present(const gfx::Bitmap& b, std::span<const gfx::Rect> changed) {
+        const gfx::Rect area = gfx::Rect{0, 0, screen.width, screen.height}.intersect(b.bounds());
+        for (const gfx::Rect& c : changed) {
+            const gfx::Rect r = c.intersect(area);
+            if (r.empty()) continue;
+            for (int y = r.y; y < r.bottom(); ++y) std::copy_n(b.row(y) + r.x, r.w, frame.row(y) + r.x);
+            upload(r);
+            addPending(r);
+        }
         dirty = true;
         flushIfDue();
     }
@@ -408,7 +665,7 @@ struct Sdl2Backend::Impl {
         renderer = nullptr;
         makeRenderer();
         updateGeometry();
-        upload(frame);
+        upload(frame.bounds());
         dirty = true;
     }
 
@@ -436,9 +693,11 @@ struct Sdl2Backend::Impl {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         updateGeometry();
+                        pendingAll = true;
                         dirty = true;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
+                        exposeAll = true;
                         dirty = true;
                         break;
                     default:
@@ -470,11 +729,11 @@ struct Sdl2Backend::Impl {
                 ev.text = e.text.text;
                 break;
             case SDL_RENDER_TARGETS_RESET:
-                upload(frame);
+                upload(frame.bounds());
                 dirty = true;
                 break;
             case SDL_RENDER_DEVICE_RESET:
-                recreateRenderer();
+                if (!surfacePath) recreateRenderer();
                 break;
             default:
                 if (e.type == wakeEvent) {
@@ -592,6 +851,22 @@ struct Sdl2Backend::Impl {
     }
 
     gfx::Bitmap readBack() {
+        if (surfacePath) {
+            if (dirty) show();
+            if (!surface) throw BackendError("cannot read the window back (it has no surface)");
+            if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+                throw BackendError("cannot read the window back (" + sdlError() + ")");
+            gfx::Bitmap out(screen.width, screen.height);
+            for (int y = 0; y < screen.height; ++y) {
+                int oy = dst.y + static_cast<int>((2 * std::int64_t{y} + 1) * dst.h / (2 * std::int64_t{screen.height}));
+                for (int x = 0; x < screen.width; ++x) {
+                    int ox = dst.x + static_cast<int>((2 * std::int64_t{x} + 1) * dst.w / (2 * std::int64_t{screen.width}));
+                    out.row(y)[x] = surfacePixel(surface, ox, oy);
+                }
+            }
+            if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+            return out;
+        }
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_Rect d{dst.x, dst.y, dst.w, dst.h};
@@ -624,12 +899,21 @@ const ScreenInfo& Sdl2Backend::screen() const { return impl_->screen; }
 bool Sdl2Backend::pollInput(InputEvent& ev) { return impl_->pollInput(ev); }
 void Sdl2Backend::waitUntil(TimeMs deadline) { impl_->waitUntil(deadline); }
 void Sdl2Backend::wake() { impl_->wake(); }
-void Sdl2Backend::present(const gfx::Bitmap& screen) { impl_->present(screen); }
+void Sdl2Backend::present(const gfx::Bitmap& screen) {
+    const gfx::Rect all = screen.bounds();
+    impl_->present(screen, std::span<const gfx::Rect>(&all, 1));
+}
+void Sdl2Backend::presentChanged(const gfx::Bitmap& screen, std::span<const gfx::Rect> changed) {
+    impl_->present(screen, changed);
+}
 void Sdl2Backend::setCursor(const CursorImage* cursor, bool visible) { impl_->setCursor(cursor, visible); }
 gfx::Point Sdl2Backend::pointer() const { return impl_->pointer; }
 AudioOutput& Sdl2Backend::audio() { return impl_->audioOut; }
 void Sdl2Backend::beep() { impl_->audioOut.beep(); }
 gfx::Bitmap Sdl2Backend::readBack() { return impl_->readBack(); }
 int Sdl2Backend::scale() const { return impl_->wholeFactor; }
+Sdl2Backend::Presentation Sdl2Backend::presentation() const {
+    return impl_->surfacePath ? Presentation::Surface : Presentation::Renderer;
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // The real backend: one SDL window showing the emulated screen, SDL input, the
 // real clock and an SDL audio device. SDL stays behind this header.
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
     // Uploads the frame; it reaches the window now or, if the last one went out less
     // than a display refresh ago, when that refresh is due (inside pollInput/waitUntil).
     void present(const gfx::Bitmap& screen) override;
+    // Only the changed rectangles reach the window where it is drawn in software.
+    void presentChanged(const gfx::Bitmap& screen, std::span<const gfx::Rect> changed) override;
     void setCursor(const CursorImage* cursor, bool visible) override;
     gfx::Point pointer() const override;
 
@@ -49,6 +52,14 @@ public:
     gfx::Bitmap readBack();
     // The whole factor the screen is shown at, or 0 for a fractional fit.
     int scale() const;
+
+    // How frames reach the window. Where the renderer draws in software (a software
+    // OpenGL rasterizer, SDL's own software renderer) a whole-window present costs
+    // far more than the few pixels that changed, so the changed rectangles are drawn
+    // into the window surface and only they are sent; a real graphics driver gets
+    // the renderer. ZOO_PRESENT=surface or ZOO_PRESENT=renderer forces either.
+    enum class Presentation { Renderer, Surface };
+    Presentation presentation() const;
 
 private:
     struct Impl;
