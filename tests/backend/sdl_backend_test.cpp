@@ -11,6 +11,8 @@
 #include <cstring>
 #include <cstdlib>
 #include <mutex>
+#include <span>
+#include <string>
 #include <thread>
 
 #include "platform/backend/sdl/make_backend.h"
@@ -28,40 +30,74 @@ protected:
     }
 };
 
+// The ways the emulated screen lands in a 1280 x 1024 display: a whole factor in a
+// window, letterboxed full screen, one to one, and shrunk to fit.
+struct Geometry {
+    int w, h;
+    bool fullscreen;
+    const char* name;
+};
+constexpr Geometry kGeometries[] = {
+    {640, 480, false, "640x480 window"},
+    {640, 480, true, "640x480 full screen"},
+    {1024, 768, false, "1024x768 window"},
+    {1600, 1200, false, "1600x1200 window, shrunk"},
+};
+
+// Quadrants in colours that tell red from blue, and two lone pixels.
+gfx::Bitmap quadrants(int w, int h) {
+    gfx::Bitmap f(w, h);
+    f.fillRect({0, 0, w / 2, h / 2}, gfx::rgb(255, 0, 0));
+    f.fillRect({w / 2, 0, w - w / 2, h / 2}, gfx::rgb(0, 255, 0));
+    f.fillRect({0, h / 2, w / 2, h - h / 2}, gfx::rgb(0, 0, 255));
+    f.fillRect({w / 2, h / 2, w - w / 2, h - h / 2}, gfx::rgb(12, 34, 56));
+    f.setPixel(100, 100, gfx::kWhite);
+    f.setPixel(101, 100, gfx::rgb(1, 2, 3));
+    return f;
+}
+
+// Whole factors show every pixel exactly; a shrunk fit drops some rows and columns,
+// so there only pixels amid their own colour are compared.
+void expectShows(const gfx::Bitmap& shown, const gfx::Bitmap& want, bool exact) {
+    ASSERT_EQ(shown.width(), want.width());
+    ASSERT_EQ(shown.height(), want.height());
+    int wrong = 0;
+    for (int y = 0; y < want.height() && wrong < 5; ++y)
+        for (int x = 0; x < want.width() && wrong < 5; ++x) {
+            if (!exact) {
+                bool uniform = true;
+                for (int dy = -2; dy <= 2 && uniform; ++dy)
+                    for (int dx = -2; dx <= 2 && uniform; ++dx)
+                        uniform = want.pixel(x + dx, y + dy) == want.at(x, y) && want.inside(x + dx, y + dy);
+                if (!uniform) continue;
+            }
+            if (shown.at(x, y) != want.at(x, y)) {
+                ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << shown.at(x, y) << " instead of "
+                              << want.at(x, y);
+                ++wrong;
+            }
+        }
+}
+
 TEST_F(Sdl2BackendTest, PresentedFrameIsWhatTheWindowShows) {
-    for (bool fullscreen : {false, true}) {
-        SCOPED_TRACE(fullscreen ? "full screen" : "window");
-        Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15}, fullscreen);
+    for (const Geometry& g : kGeometries) {
+        SCOPED_TRACE(g.name);
+        Sdl2Backend b(ScreenInfo{g.w, g.h, 24, 1, 15}, g.fullscreen);
         EXPECT_FALSE(b.isHeadless());
         EXPECT_FALSE(b.clock().isVirtual());
+        if (const char* forced = std::getenv("ZOO_PRESENT")) {
+            EXPECT_EQ(b.presentation(), std::string(forced) == "surface" ? Sdl2Backend::Presentation::Surface
+                                                                        : Sdl2Backend::Presentation::Renderer);
+        }
 
-        // Quadrants in colours that tell red from blue, and one lone pixel.
-        gfx::Bitmap frame(640, 480);
-        frame.fillRect({0, 0, 320, 240}, gfx::rgb(255, 0, 0));
-        frame.fillRect({320, 0, 320, 240}, gfx::rgb(0, 255, 0));
-        frame.fillRect({0, 240, 320, 240}, gfx::rgb(0, 0, 255));
-        frame.fillRect({320, 240, 320, 240}, gfx::rgb(12, 34, 56));
-        frame.setPixel(100, 100, gfx::kWhite);
+        gfx::Bitmap frame = quadrants(g.w, g.h);
+        frame.setPixel(101, 100, gfx::kBlack);
         b.present(frame);
         // A second frame right after the first may wait for the next refresh; it must still win.
         frame.setPixel(101, 100, gfx::rgb(1, 2, 3));
         b.present(frame);
         b.waitUntil(b.clock().now() + 40);
-
-        gfx::Bitmap shown = b.readBack();
-        ASSERT_EQ(shown.width(), 640);
-        ASSERT_EQ(shown.height(), 480);
-        struct Probe {
-            int x, y;
-        };
-        for (Probe p : {Probe{0, 0}, Probe{319, 239}, Probe{320, 0}, Probe{639, 239}, Probe{0, 240},
-                        Probe{319, 479}, Probe{400, 300}, Probe{639, 479}})
-            EXPECT_EQ(shown.at(p.x, p.y), frame.at(p.x, p.y)) << p.x << "," << p.y;
-        if (b.scale() >= 1) {  // whole factors keep single pixels exact
-            EXPECT_EQ(shown.at(100, 100), gfx::kWhite);
-            EXPECT_EQ(shown.at(101, 100), gfx::rgb(1, 2, 3));
-            EXPECT_EQ(shown.at(99, 100), gfx::rgb(255, 0, 0));
-        }
+        expectShows(b.readBack(), frame, b.scale() >= 1);
 
         // Cursors made, hidden and shown again; a beep on the sound device.
         CursorImage glove{gfx::Bitmap(32, 32, gfx::Bitmap::Format::Color, gfx::rgb(200, 150, 100)),
@@ -74,6 +110,32 @@ TEST_F(Sdl2BackendTest, PresentedFrameIsWhatTheWindowShows) {
     }
 }
 
+// Only the rectangles a present names are taken from its frame, on every path and
+// geometry: inside them the window shows the new frame, elsewhere the old one, even
+// where the new frame differs (a caller's promise the backend relies on).
+TEST_F(Sdl2BackendTest, ChangedRectanglesReplaceOnlyTheirPixels) {
+    for (const Geometry& g : kGeometries) {
+        SCOPED_TRACE(g.name);
+        Sdl2Backend b(ScreenInfo{g.w, g.h, 24, 1, 15}, g.fullscreen);
+        const gfx::Bitmap before = quadrants(g.w, g.h);
+        b.present(before);
+        gfx::Bitmap after(g.w, g.h, gfx::Bitmap::Format::Color, gfx::rgb(250, 200, 7));
+        for (int y = 0; y < g.h; y += 3)
+            for (int x = y % 5; x < g.w; x += 5) after.setPixel(x, y, gfx::rgb(3, 90, 160));
+        // Odd places and sizes, one across a quadrant edge, one overlapping it, one at the corner.
+        const gfx::Rect changed[] = {{101, 37, 52, 48}, {g.w / 2 - 7, g.h / 2 - 3, 15, 9},
+                                     {120, 60, 40, 40}, {g.w - 13, g.h - 1, 13, 1}};
+        // Twice within one refresh: the rectangles of both presents reach the window.
+        b.presentChanged(after, std::span<const gfx::Rect>(changed, 2));
+        b.presentChanged(after, std::span<const gfx::Rect>(changed + 2, 2));
+        b.waitUntil(b.clock().now() + 40);
+        gfx::Bitmap want = before;
+        for (const gfx::Rect& r : changed)
+            for (int y = r.y; y < r.bottom(); ++y)
+                for (int x = r.x; x < r.right(); ++x) want.setPixel(x, y, after.at(x, y));
+        expectShows(b.readBack(), want, b.scale() >= 1);
+    }
+}
 
 // Waits until deadline, taking any input the window system sends meanwhile. False if a
 // wait ended early with no input: woken.

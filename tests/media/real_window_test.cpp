@@ -73,6 +73,14 @@ TEST(RealWindow, PlaysVideoIntoPictureBoxAndSound) {
             return f.dones == 2;
         }));
         EXPECT_EQ(frameNumber(f.video.surface()), 5);
+        // The last frame reached the window too: the picture box is a small part of
+        // the screen, and only that part changed.
+        loop.sleepFor(50);
+        const platform::gfx::Bitmap shown = backend->readBack();
+        platform::gfx::Bitmap box(40, 60);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 40; ++x) box.setPixel(x, y, shown.at(100 + x, 100 + y));
+        EXPECT_EQ(frameNumber(box), 5);
         if (audible) {
             EXPECT_TRUE(heard);
         }
