@@ -538,11 +538,32 @@ struct Sdl2Backend::Impl {
         return sdl::toScreen(dst, screen.width, screen.height, static_cast<int>(ox), static_cast<int>(oy));
     }
 
-    // Screen pixels [a, e) on one row, as output pixels from column o (inside dst) on.
+    Uint32 toSurface(gfx::Color c) const {
+        if (convert == Convert::SwapRB) return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu) | alpha;
+        return convert == Convert::Same ? c | alpha : c;
+    }
+
+    // Output pixels [o, o + n) of one row (columns counted inside dst), from the
+    // screen row src, written to out.
     void drawRow(const gfx::Color* src, int o, int n, Uint8* out) {
-        const int* xs = srcX.data() + o;
         Uint32* row = convert == Convert::Other ? (rowBuf.resize(static_cast<std::size_t>(n)), rowBuf.data())
                                                 : reinterpret_cast<Uint32*>(out);
+        if (const int k = wholeFactor; k >= 1) {
+            // Each screen pixel k times; the common case, so without the column table.
+            src += o / k;
+            const int m = n / k;
+            if (k == 1)
+                for (int i = 0; i < m; ++i) row[i] = toSurface(src[i]);
+            else if (k == 2)
+                for (int i = 0; i < m; ++i) row[2 * i] = row[2 * i + 1] = toSurface(src[i]);
+            else
+                for (int i = 0; i < m; ++i) std::fill_n(row + i * k, k, toSurface(src[i]));
+            if (convert == Convert::Other)
+                SDL_ConvertPixels(n, 1, SDL_PIXELFORMAT_XBGR8888, row, n * 4, surface->format->format, out,
+                                  surface->pitch);
+            return;
+        }
+        const int* xs = srcX.data() + o;
         switch (convert) {
             case Convert::Same:
                 for (int i = 0; i < n; ++i) row[i] = src[xs[i]] | alpha;
