@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "app/obrazovky.h"
+#include "obrazovky.h"
 #include "app/spolecne.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/ttf_fonts.h"
