@@ -9,7 +9,7 @@
 // Needs a display and the sample content tree ($ZOO_BINARY_DIR/data, or ./data in
 // the build directory). Each case runs in a process of its own, so that one path's
 // libraries and threads do not count against the other:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_present
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_present [surface|renderer [1024x768|640x480]]
 // gives 1024 x 768 at 1x and 640 x 480 at 2x; a display of 2560 x 1600 shows
 // 1024 x 768 at 2x as well.
 #include <SDL.h>
@@ -189,7 +189,10 @@ Result runIsolated(const std::string& path, int w, int h) {
 
 }  // namespace
 
-int main() {
+// Arguments, both optional, pick cases (for profiling one): a path, a screen size.
+int main(int argc, char** argv) {
+    const std::string onlyPath = argc > 1 ? argv[1] : "";
+    const std::string onlySize = argc > 2 ? argv[2] : "";
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "bench_present: no display; run under xvfb-run (see the top of bench/present.cpp)\n");
         return 2;
@@ -201,9 +204,10 @@ int main() {
                 "presents", "whole screen");
     for (Size s : {Size{1024, 768}, Size{640, 480}}) {
         for (const char* path : {"surface", "renderer"}) {
-            Result r = runIsolated(path, s.w, s.h);
             char screen[32];
             std::snprintf(screen, sizeof screen, "%dx%d", s.w, s.h);
+            if ((!onlyPath.empty() && onlyPath != path) || (!onlySize.empty() && onlySize != screen)) continue;
+            Result r = runIsolated(path, s.w, s.h);
             if (!r.ok) {
                 std::printf("%-10s %-9s failed: %s\n", screen, path, r.error);
                 continue;
