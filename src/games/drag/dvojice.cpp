@@ -1,0 +1,112 @@
+#include "games/drag/dvojice.h"
+
+#include "app/spolecne.h"
+#include "games/data_hry.h"
+
+namespace zoo {
+
+namespace ui = platform::ui;
+
+ui::Layout rozvrzeni_dvojic(const std::string& popisky, int popisky_top, int popisky_sirka, int slova_sirka,
+                            int zarovnani) {
+    ui::Layout l;
+    // Rows 1..9 are placed by every round; the layout gives them row 0's pitch.
+    for (int i = 0; i < 10; ++i) {
+        l.push_back(ui::control(popisky, i)
+                        .at(113, popisky_top + 29 * i, popisky_sirka, 25)
+                        .transparent()
+                        .border(1)
+                        .font(ui::sansSerif(12))
+                        .align(ui::kAlignLeft)
+                        .caption(""));
+        l.push_back(ui::control("slovicko", i)
+                        .at(413, 35 + 29 * i, slova_sirka, 21)
+                        .transparent()
+                        .border(1)
+                        .font(ui::sansSerif(12))
+                        .align(zarovnani)
+                        .caption(""));
+    }
+    l.push_back(ui::control("tahoun").at(0, 0, 1, 1).border(0).autoSize().hidden());
+    l.push_back(ui::control("tahoun_lbl").in("tahoun").at(0, 2, slova_sirka, 21).transparent().font(
+        ui::sansSerif(12)).align(zarovnani).caption(""));
+    return l;
+}
+
+hra_dvojice::hra_dvojice(const NastaveniDvojic& n)
+    : Hra(n.cislo), popisky(*this, n.popisky), polozek_(n.polozek), soubor_(n.soubor) {
+    ui::applyLayout(*this, n.rozvrzeni);
+    slovicko.onMouseDown = [this](int i, int b, int s, float x, float y) { slovicko_MouseDown(i, b, s, x, y); };
+    slovicko.onMouseMove = [this](int i, int b, int s, float x, float y) { slovicko_MouseMove(i, b, s, x, y); };
+    slovicko.onMouseUp = [this](int i, int b, int s, float x, float y) { slovicko_MouseUp(i, b, s, x, y); };
+}
+
+void hra_dvojice::nacti_data() {
+    otazka_.assign(static_cast<std::size_t>(polozek_) + 1, std::string());
+    slovo_.assign(static_cast<std::size_t>(polozek_) + 1, std::string());
+    DatovySoubor f(cesta_dat + soubor_);
+    nacti_zaznamy(f, polozek_, [&](int k) {
+        std::string otazka = f.pole();
+        std::string slovo = f.pole();
+        otazka_[static_cast<std::size_t>(k)] = std::move(otazka);
+        slovo_[static_cast<std::size_t>(k)] = std::move(slovo);
+    });
+}
+
+void hra_dvojice::vyber_otazky() {
+    // Every word of a round differs from the others and is not empty.
+    over_dost_polozek(slovo_, 10, cesta_dat + soubor_);
+    nove_kolo();
+    zamichej();
+    for (int i = 0; i < 10; ++i) {
+        ui::Label& s = slovicko(i);
+        ui::Label& p = popisky(i);
+        s.setCaption("");
+        p.setCaption("");
+        p.setTag("");
+        int x = 0;
+        for (bool znovu = true; znovu;) {
+            x = nahodne_cislo(1, polozek_);
+            znovu = false;
+            for (int j = 0; j <= i && !znovu; ++j) znovu = slovo_[static_cast<std::size_t>(x)] == slovicko(j).Caption();
+        }
+        if (i > 0) {
+            s.setTop(slovicko(i - 1).Top() + 29);
+            p.setTop(popisky(i - 1).Top() + 29);
+            p.setWidth(popisky(i - 1).Width());
+            s.setLeft(slovicko(0).Left());
+            p.setLeft(popisky(0).Left());
+        }
+        s.setBorderStyle(0);
+        p.setBorderStyle(0);
+        s.setCaption(slovo_[static_cast<std::size_t>(x)]);
+        p.setCaption(otazka_[static_cast<std::size_t>(x)]);
+        p.setTag(slovo_[static_cast<std::size_t>(x)]);
+    }
+    // Only the prompts move; a round may come out partly solved.
+    for (int k = 0; k < 50; ++k) {
+        const int a = nahodne_cislo(0, 9);
+        const int b = nahodne_cislo(0, 9);
+        std::string c = popisky(a).Caption(), t = popisky(a).Tag();
+        popisky(a).setCaption(popisky(b).Caption());
+        popisky(a).setTag(popisky(b).Tag());
+        popisky(b).setCaption(std::move(c));
+        popisky(b).setTag(std::move(t));
+    }
+}
+
+bool hra_dvojice::radek_je_spatne(int i) { return slovicko(i).Caption() != popisky(i).Tag(); }
+
+void hra_dvojice::slovicko_MouseDown(int Index, int Button, int, float X, float Y) {
+    tahoun_.zvedni(slovicko(Index), Index, Button, X, Y);
+}
+
+void hra_dvojice::slovicko_MouseMove(int Index, int Button, int, float X, float Y) {
+    tahoun_.tahni(slovicko(Index), Button, X, Y);
+}
+
+void hra_dvojice::slovicko_MouseUp(int Index, int Button, int, float X, float Y) {
+    if (auto p = tahoun_.pust(slovicko(Index), Button, X, Y, slovicko)) Tahoun::prohod_popisky(*p, slovicko);
+}
+
+}  // namespace zoo
