@@ -6,7 +6,6 @@
 #include "app/zavolej_kralika.h"
 #include "platform/files/fileops.h"
 #include "platform/gfx/gdi.h"
-#include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/layout.h"
@@ -158,9 +157,7 @@ void frm_animace::popis_Click() { pust_zvuk(cesta_dat + "\\TEXTY" + aktualni_pav
 void frm_animace::hot_spot_Click(int Index) {
     if (skript.hraje() || doktor_hraje()) return;  // no second animation over the first
     // The spot's tag names its block; without "MOUSE_CLICK_" it is empty and plays nothing.
-    const std::string& tag = hot_spot(Index).Tag();
-    const long long n = tag.empty() ? -1 : platform::text::roundToInteger(platform::text::Val(tag));
-    skript.aktualni_animace = n < 0 || n > 32767 ? -1 : static_cast<int>(n);
+    skript.aktualni_animace = skripty::cislo_bloku(hot_spot(Index).Tag());
     skript.pust_animaci(skript.aktualni_animace);
 }
 

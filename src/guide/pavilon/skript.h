@@ -4,33 +4,24 @@
 // "ANIM_SCRIPT_" n ... "END_SCRIPT_" n stores a block that a hot spot plays later,
 // one line at a time, each "SHOW:" line held for its interval times the multiplier.
 //
-// Every line is upper-cased first. A line that fails (a missing file, a field that
-// is not a number, a hot spot that does not exist) loses the rest of its steps and
-// the next line follows, while loading and while playing.
+// The lines are read by the script reader (app/skripty/pavilon.h); this runs what it
+// read. A line that fails (a missing file, a field that is not a number, a hot spot
+// that does not exist) loses the rest of its steps and the next line follows, while
+// loading and while playing.
 #include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/skripty/pavilon.h"
+
 namespace zoo {
 
 class frm_animace;
 
-// Field n (from 1) of the text after the first `znak_pred_parametry` of `retezec`
-// (the whole text when it is missing), fields separated by `oddelovac_parametru`;
-// a field beyond the last, or n < 1, reads as empty.
-std::string zjisti_parametr(std::string_view retezec, std::string_view znak_pred_parametry,
-                            std::string_view oddelovac_parametru, int cislo_parametru);
-
-// The keywords in the order a line is tested for them.
-inline constexpr std::string_view kKlicovaSlova[] = {
-    "NUM_OF_SOURCES", "HOT_SPOT_", "MOUSE_CLICK_", "SOURCE_", "MPLY=", "ANIM_SCRIPT_", "PLAY_SND=",
-    "ANIM_DEST=",     "ANIM_SIZE=", "OPEN:",       "SHOW:",   "NEW_BG:", "CLOSE:",      "DIS_SPOT_",
-};
-
-// Largest video surface a script may ask for, per side (pixels).
-inline constexpr int kNejvetsiPlocha = 2048;
+using skripty::kKlicovaSlova;
+using skripty::kNejvetsiPlocha;
 // Longest hold of one "SHOW:" line (ms), whatever interval and multiplier say.
 inline constexpr long long kNejdelsiDrzeni = 600000;
 
@@ -57,13 +48,15 @@ public:
     int chybne_radky() const { return chybne_radky_; }
 
 private:
-    void prikaz(std::string_view klic, const std::string& radek);
-    void nacti_blok(const std::string& radek);
-    void prehraj_zvuk(const std::string& radek);
+    void proved(const skripty::Radek& radek);
+    void prikaz(const skripty::Prikaz& p, const std::string& radek);
+    void nacti_blok(int cislo);
+    void prehraj_zvuk(const skripty::Prikaz& p);
 
     frm_animace& f_;
-    // The script's lines while it loads: the block command reads on from here.
-    const std::vector<std::string>* soubor_ = nullptr;
+    // The script while it loads: the block command reads on from the line it is on.
+    const skripty::Skript* skript_ = nullptr;
+    std::size_t radek_ = 0;
     std::size_t dalsi_radek_ = 0;
     bool hraje_ = false;
     int chybne_radky_ = 0;

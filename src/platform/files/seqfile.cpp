@@ -104,6 +104,17 @@ std::optional<std::string> numberText(std::string_view s) {
     return out;
 }
 
+std::optional<std::string> readField(std::string_view text, std::size_t& pos) { return nextField(text, pos); }
+
+std::optional<std::string> readLine(std::string_view t, std::size_t& pos) {
+    if (pos >= t.size()) return std::nullopt;
+    std::size_t j = pos;
+    while (j < t.size() && !isLineEnd(t[j])) ++j;
+    std::string line(t.substr(pos, j - pos));
+    pos = pastLineEnd(t, j);
+    return line;
+}
+
 std::vector<std::string> splitFields(std::string_view line) {
     std::vector<std::string> out;
     std::size_t i = 0;
@@ -244,13 +255,9 @@ std::string SequentialFiles::lineInput(int fileNumber) {
     OpenFile& f = get(fileNumber, "Line Input #");
     if (f.mode != OpenMode::Input)
         throw RuntimeError(err::BadFileMode, f.programPath + ": Line Input # on a file open for output");
-    if (f.pos >= f.text.size()) throw RuntimeError(err::InputPastEnd, f.programPath + ": input past end of file");
-    const std::string_view t = f.text;
-    std::size_t j = f.pos;
-    while (j < t.size() && !isLineEnd(t[j])) ++j;
-    std::string line(t.substr(f.pos, j - f.pos));
-    f.pos = pastLineEnd(t, j);
-    return line;
+    auto line = readLine(f.text, f.pos);
+    if (!line) throw RuntimeError(err::InputPastEnd, f.programPath + ": input past end of file");
+    return std::move(*line);
 }
 
 void SequentialFiles::write(int fileNumber, std::initializer_list<WriteValue> values) {

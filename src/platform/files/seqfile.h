@@ -102,6 +102,11 @@ private:
 // The process-wide table the screens use ("file 1").
 SequentialFiles& fileTable();
 
+// Input # and Line Input # over text in memory, from `pos`, which moves past what
+// was read (a field's delimiter, a line's end); nullopt when nothing is left.
+std::optional<std::string> readField(std::string_view text, std::size_t& pos);
+std::optional<std::string> readLine(std::string_view text, std::size_t& pos);
+
 // The delimited fields of one line of text, by the Input # rules above
 // (an empty line gives one empty field).
 std::vector<std::string> splitFields(std::string_view line);
