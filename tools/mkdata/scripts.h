@@ -1,8 +1,9 @@
 #pragma once
-// The two script languages of the tree, read the way the program reads them:
-// pavilion animation scripts ("<PAV>.scr": keywords, hot spots, blocks) and the
-// hospital and thank-you scene scripts (".SCR": six fields, then step lines).
-// The generator reads them to film the videos they show; the check validates them.
+// The two script languages of the tree, read by the game's own readers
+// (app/skripty): pavilion animation scripts ("<PAV>.scr": keywords, hot spots,
+// blocks) and the hospital and thank-you scene scripts (".SCR": six fields, then
+// step lines). The generator reads them to film the videos they show; the check
+// adds its own rules on top of what the game refuses.
 #include <map>
 #include <string>
 #include <string_view>
