@@ -22,10 +22,10 @@ TEST(SceneScriptReader, TheFieldsReadAlikeInEveryLayout) {
         const auto v = precti_scenu(p);
         EXPECT_TRUE(v.ok()) << (v.ok() ? "" : v.chyby[0].zprava);
         EXPECT_EQ(v.scena.jmeno, "\\NEM2\\LEV");
-        EXPECT_EQ(v.scena.vlevo, 40);
-        EXPECT_EQ(v.scena.nahore, 20);
-        EXPECT_EQ(v.scena.sirka, 200);
-        EXPECT_EQ(v.scena.vyska, 150);
+        EXPECT_EQ(v.scena.left, 40);
+        EXPECT_EQ(v.scena.top, 20);
+        EXPECT_EQ(v.scena.width, 200);
+        EXPECT_EQ(v.scena.height, 150);
         EXPECT_EQ(v.scena.pozadi, 4);
         EXPECT_EQ(v.scena.kroky, (std::vector<KrokSceny>{{1, 100}, {2, 100}, {3, 250}}));
     }

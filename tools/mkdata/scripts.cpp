@@ -165,7 +165,7 @@ SceneScript parseSceneScript(std::string_view text) {
         sc.faults.push_back(c.radek ? "line " + std::to_string(c.radek) + ": " + c.zprava : c.zprava);
     const skripty::Scena& s = v.scena;
     sc.name = s.jmeno;
-    sc.rect = {s.vlevo, s.nahore, s.sirka, s.vyska};
+    sc.rect = {s.left, s.top, s.width, s.height};
     sc.backgroundFrame = s.pozadi;
     for (const skripty::KrokSceny& k : s.kroky) sc.steps.push_back({k.snimek, k.trvani});
     if (sc.rect.w <= 0 || sc.rect.h <= 0) sc.faults.push_back("the video rectangle has no area");

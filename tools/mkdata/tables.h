@@ -130,6 +130,9 @@ inline constexpr std::array<FigurePlace, 12> kFigures = [] {
     return a;
 }();
 
+// The tables below have no screen in the game yet; each moves to app/tabulky (the
+// pharmacy's, the hospital's) with the screen that clicks on it.
+
 // Pharmacy shelf: top-left corners of medicines 1..3 for each animal.
 inline constexpr std::array<std::array<Point, 3>, 15> kShelf = {{
     {{{262, 49}, {222, 124}, {294, 120}}}, {{{162, 229}, {122, 304}, {194, 300}}},

@@ -75,10 +75,10 @@ PrectenaScena precti_scenu(std::string_view t) {
     };
     const Pole pole[] = {
         {"scene name", 0, 0, nullptr},
-        {"left", -32768, 32767, &s.vlevo},
-        {"top", -32768, 32767, &s.nahore},
-        {"width", -32768, 32767, &s.sirka},
-        {"height", -32768, 32767, &s.vyska},
+        {"left", -32768, 32767, &s.left},
+        {"top", -32768, 32767, &s.top},
+        {"width", -32768, 32767, &s.width},
+        {"height", -32768, 32767, &s.height},
         {"background frame", 0, 255, &s.pozadi},
     };
     for (int i = 0; i < 6; ++i) {

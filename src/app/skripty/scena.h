@@ -18,7 +18,7 @@ struct KrokSceny {
 
 struct Scena {
     std::string jmeno;  // "\NEM2\LEV": the video is that + "." + mode, the sound that + ".WAV"
-    int vlevo = 0, nahore = 0, sirka = 0, vyska = 0;  // the video's rectangle
+    int left = 0, top = 0, width = 0, height = 0;  // the video's rectangle
     int pozadi = 0;     // 0..255: the frame painted onto the room first; 0 none
     std::vector<KrokSceny> kroky;  // 1..255 steps in file order
 };
