@@ -1,6 +1,6 @@
 // The keyed draw that every transparent picture goes through (a 640 x 398 bitmap
-// onto a picture box through five memory DCs and four bitmaps), against one memcpy
-// of the same pixels. Prints the ratio; the goal is at most 4x.
+// onto a memory DC, with the mask recipe's result in one pass), against one memcpy
+// of the same pixels. Prints the ratio; the goal is at most 3x.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -53,5 +53,5 @@ BENCHMARK(BM_Memcpy)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runWithRatios(argc, argv, "BM_Memcpy", {{"BM_KeyedDraw", 4}});
+    return bench::runWithRatios(argc, argv, "BM_Memcpy", {{"BM_KeyedDraw", 3}});
 }

@@ -9,7 +9,11 @@ namespace zoo {
 namespace gdi = platform::gdi;
 namespace gfx = platform::gfx;
 
-void pruhledne_vykresli_dc(gdi::HDC cil, gdi::HBITMAP bitmapa, int x, int y, gfx::Color klic) {
+namespace {
+
+// The mask recipe step by step, through five contexts and four work bitmaps: what
+// drawKeyed does in one pass, for the cases it leaves (monochrome bitmaps).
+void po_krocich(gdi::HDC cil, gdi::HBITMAP bitmapa, int x, int y, gfx::Color klic) {
     gdi::BITMAP bm;
     if (gdi::GetObject(bitmapa, sizeof bm, &bm) == 0) return;
     const int w = bm.bmWidth, h = bm.bmHeight;
@@ -59,6 +63,14 @@ void pruhledne_vykresli_dc(gdi::HDC cil, gdi::HBITMAP bitmapa, int x, int y, gfx
     gdi::DeleteDC(dcMaska);
     gdi::DeleteDC(dcInverze);
     gdi::DeleteDC(dcPrace);
+}
+
+}  // namespace
+
+void pruhledne_vykresli_dc(gdi::HDC cil, gdi::HBITMAP bitmapa, int x, int y, gfx::Color klic) {
+    // Every picture of the program takes the one pass; the result is the recipe's.
+    if (gdi::drawKeyed(cil, x, y, bitmapa, klic)) return;
+    po_krocich(cil, bitmapa, x, y, klic);
 }
 
 void pruhledne_vykresli(platform::ui::Control& cil, gdi::HBITMAP bitmapa, int x, int y, gfx::Color klic) {

@@ -2,8 +2,8 @@
 // Colour-keyed drawing and the speech bubble's shape.
 //
 // pruhledne_vykresli copies a bitmap onto a picture box and leaves out every pixel
-// of the key colour, through two monochrome masks, touching the destination with a
-// single block copy. nakresli_bublinu draws the guide's speech bubble: a white
+// of the key colour: what the classic recipe of two monochrome masks and one block
+// copy onto the destination leaves, drawn in one pass. nakresli_bublinu draws the guide's speech bubble: a white
 // rounded rectangle with a black outline and a tail of four circles on light
 // magenta, so that it can then be drawn with pruhledne_vykresli.
 #include <string_view>

@@ -1,7 +1,11 @@
-// Colour-keyed drawing through the mask recipe, and the speech bubble's shape.
+// Colour-keyed drawing (one pass, the result of the mask recipe), and the speech
+// bubble's shape.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/kresleni.h"
@@ -132,6 +136,172 @@ TEST_F(OnControls, OnlyAPictureBoxIsDrawnOn) {
     EXPECT_EQ(f.obraz.image().at(1, 1), pred.at(1, 1));             // a key pixel
     EXPECT_EQ(f.obraz.image().at(2, 1), sprite.bitmap().at(1, 0));  // a plain one
     EXPECT_EQ(f.obraz.ScaleMode(), 3);
+}
+
+// --- one pass against the recipe's twelve steps ----------------------------------
+
+// The mask recipe, step by step, as the classic program draws it: the reference.
+void dvanact_kroku(gdi::HDC cil, gdi::HBITMAP bitmapa, int x, int y, Color klic) {
+    gdi::BITMAP bm;
+    if (gdi::GetObject(bitmapa, sizeof bm, &bm) == 0) return;
+    const int w = bm.bmWidth, h = bm.bmHeight;
+    gdi::HDC dcZdroj = gdi::CreateCompatibleDC(cil), dcZaloha = gdi::CreateCompatibleDC(cil),
+             dcMaska = gdi::CreateCompatibleDC(cil), dcInverze = gdi::CreateCompatibleDC(cil),
+             dcPrace = gdi::CreateCompatibleDC(cil);
+    gdi::HBITMAP bmMaska = gdi::CreateBitmap(w, h, 1, 1, nullptr), bmInverze = gdi::CreateBitmap(w, h, 1, 1, nullptr),
+                 bmZaloha = gdi::CreateCompatibleBitmap(cil, w, h), bmPrace = gdi::CreateCompatibleBitmap(cil, w, h);
+    gdi::HGDIOBJ stZdroj = gdi::SelectObject(dcZdroj, bitmapa), stZaloha = gdi::SelectObject(dcZaloha, bmZaloha),
+                 stMaska = gdi::SelectObject(dcMaska, bmMaska), stInverze = gdi::SelectObject(dcInverze, bmInverze),
+                 stPrace = gdi::SelectObject(dcPrace, bmPrace);
+    gdi::BitBlt(dcZaloha, 0, 0, w, h, dcZdroj, 0, 0, gdi::SRCCOPY);
+    const Color pozadi = gdi::SetBkColor(dcZdroj, klic);
+    gdi::BitBlt(dcMaska, 0, 0, w, h, dcZdroj, 0, 0, gdi::SRCCOPY);
+    gdi::SetBkColor(dcZdroj, pozadi);
+    gdi::BitBlt(dcInverze, 0, 0, w, h, dcMaska, 0, 0, gdi::NOTSRCCOPY);
+    gdi::BitBlt(dcPrace, 0, 0, w, h, cil, x, y, gdi::SRCCOPY);
+    gdi::BitBlt(dcPrace, 0, 0, w, h, dcMaska, 0, 0, gdi::SRCAND);
+    gdi::BitBlt(dcZdroj, 0, 0, w, h, dcInverze, 0, 0, gdi::SRCAND);
+    gdi::BitBlt(dcPrace, 0, 0, w, h, dcZdroj, 0, 0, gdi::SRCPAINT);
+    gdi::BitBlt(cil, x, y, w, h, dcPrace, 0, 0, gdi::SRCCOPY);
+    gdi::BitBlt(dcZdroj, 0, 0, w, h, dcZaloha, 0, 0, gdi::SRCCOPY);
+    gdi::SelectObject(dcZdroj, stZdroj);
+    gdi::SelectObject(dcZaloha, stZaloha);
+    gdi::SelectObject(dcMaska, stMaska);
+    gdi::SelectObject(dcInverze, stInverze);
+    gdi::SelectObject(dcPrace, stPrace);
+    for (gdi::HGDIOBJ o : {bmMaska, bmInverze, bmZaloha, bmPrace}) gdi::DeleteObject(o);
+    for (gdi::HDC dc : {dcZdroj, dcZaloha, dcMaska, dcInverze, dcPrace}) gdi::DeleteDC(dc);
+}
+
+// Pixels of the key, of colours a 15/16-bit display stores as the key, and others
+// (some with a high byte, which the recipe drops).
+Bitmap nahodny_obrazek(std::mt19937& g, int w, int h, Color klic) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color c = g() & 0x00FFFFFFu;
+            switch (g() % 6) {
+                case 0:
+                case 1: c = klic & 0x00FFFFFFu; break;
+                case 2: c = (klic & 0x00F8F8F8u) | (g() & 0x00070307u); break;
+                case 3: c |= (g() % 2 ? 0xFF000000u : 0x02000000u); break;
+                default: break;
+            }
+            b.row(y)[x] = c;  // raw, so that a high byte stays
+        }
+    return b;
+}
+
+// An offset that puts the sprite (size n) across, at or beyond an edge of a
+// destination of size m, or anywhere.
+int posun(std::mt19937& g, int n, int m) {
+    const int kraje[] = {-n - 1, -n, -n + 1, -1, 0, 1, m - n, m - 1, m, m + 1};
+    if (g() % 3 == 0) return static_cast<int>(g() % static_cast<unsigned>(m + 2 * n + 3)) - n - 1;
+    return kraje[g() % std::size(kraje)];
+}
+
+TEST(KeyedDraw, OnePassGivesTheTwelveStepsResultOnBitmaps) {
+    std::mt19937 g(20261227);
+    for (int bity : {24, 16, 15}) {
+        ZmenaUlozeni ulozeni(bity);
+        for (int i = 0; i < 400; ++i) {
+            const int W = 1 + static_cast<int>(g() % 40), H = 1 + static_cast<int>(g() % 30);
+            const int w = 1 + static_cast<int>(g() % 40), h = 1 + static_cast<int>(g() % 30);
+            const Color klice[] = {kSvetlaMagenta, kKlicEntrance, static_cast<Color>(g() & 0x00FFFFFFu),
+                                   0x02FF00FFu};
+            const Color klic = klice[g() % std::size(klice)];
+            const int x = posun(g, w, W), y = posun(g, h, H);
+            const Bitmap cil = nahodny_obrazek(g, W, H, klic), zdroj = nahodny_obrazek(g, w, h, klic);
+
+            auto kresli = [&](auto postup) {
+                gdi::HDC dc = gdi::CreateCompatibleDC(0);
+                gdi::HBITMAP bmCil = gdi::adoptBitmap(cil), bmZdroj = gdi::adoptBitmap(zdroj);
+                gdi::HGDIOBJ stary = gdi::SelectObject(dc, bmCil);
+                postup(dc, bmZdroj, x, y, klic);
+                Bitmap vysledek = *gdi::bitmapFromHandle(bmCil);
+                EXPECT_EQ(*gdi::bitmapFromHandle(bmZdroj), zdroj) << "the source changed";
+                gdi::SelectObject(dc, stary);
+                gdi::DeleteObject(bmCil);
+                gdi::DeleteObject(bmZdroj);
+                gdi::DeleteDC(dc);
+                return vysledek;
+            };
+            const Bitmap jednim = kresli(pruhledne_vykresli_dc), krokove = kresli(dvanact_kroku);
+            ASSERT_EQ(jednim, krokove) << bity << " bits, " << w << "x" << h << " at (" << x << ", " << y
+                                       << ") onto " << W << "x" << H << ", key " << std::hex << klic;
+        }
+    }
+}
+
+// Monochrome pictures and destinations are drawn by the recipe itself.
+TEST(KeyedDraw, MonochromeBitmapsGiveTheTwelveStepsResult) {
+    std::mt19937 g(7);
+    const Bitmap barevny = nahodny_obrazek(g, 9, 7, kSvetlaMagenta);
+    Bitmap mono(6, 5, Bitmap::Format::Mono);
+    for (int i = 0; i < 30; ++i) mono.setPixel(i % 6, i / 6, g() % 2 ? gfx::kWhite : gfx::kBlack);
+    struct {
+        const Bitmap& cil;
+        const Bitmap& zdroj;
+        Color klic;
+    } const pripady[] = {{barevny, mono, gfx::kWhite}, {mono, barevny, kSvetlaMagenta}, {mono, mono, gfx::kBlack}};
+    for (const auto& p : pripady) {
+        auto kresli = [&](auto postup) {
+            gdi::HDC dc = gdi::CreateCompatibleDC(0);
+            gdi::HBITMAP bmCil = gdi::adoptBitmap(p.cil), bmZdroj = gdi::adoptBitmap(p.zdroj);
+            gdi::HGDIOBJ stary = gdi::SelectObject(dc, bmCil);
+            postup(dc, bmZdroj, 2, 1, p.klic);
+            Bitmap vysledek = *gdi::bitmapFromHandle(bmCil);
+            gdi::SelectObject(dc, stary);
+            gdi::DeleteObject(bmCil);
+            gdi::DeleteObject(bmZdroj);
+            gdi::DeleteDC(dc);
+            return vysledek;
+        };
+        EXPECT_EQ(kresli(pruhledne_vykresli_dc), kresli(dvanact_kroku));
+    }
+}
+
+// Two picture boxes alike, each with a box inside it (so that what reads of the
+// box see, its composite, differs from what drawing on it changes, its surface).
+class DvaObrazy : public ui::Form {
+public:
+    ui::PictureBox a{*this, "a"};
+    ui::PictureBox b{*this, "b"};
+    ui::PictureBox va{*this, "va"};
+    ui::PictureBox vb{*this, "vb"};
+};
+
+TEST_F(OnControls, OnePassGivesTheTwelveStepsResultOnPictureBoxes) {
+    std::mt19937 g(11);
+    auto& f = app_.screens().get<DvaObrazy>();
+    f.Show();
+    const Bitmap vnitrni_obrazek = nahodny_obrazek(g, 12, 9, kSvetlaMagenta);
+    for (auto [box, vnitrni] : {std::pair{&f.a, &f.va}, std::pair{&f.b, &f.vb}}) {
+        box->Move(box == &f.a ? 0 : 40, 0, 30, 20);
+        vnitrni->setContainer(*box);
+        vnitrni->Move(3, 4, 12, 9);
+        vnitrni->setPicture(vnitrni_obrazek);
+    }
+    for (bool trvale : {false, true}) {
+        for (int i = 0; i < 20; ++i) {
+            const Bitmap pozadi_boxu = nahodny_obrazek(g, 30, 20, kSvetlaMagenta);
+            const Bitmap zdroj = nahodny_obrazek(g, 1 + static_cast<int>(g() % 30), 1 + static_cast<int>(g() % 20),
+                                                 kSvetlaMagenta);
+            const int x = posun(g, zdroj.width(), 30), y = posun(g, zdroj.height(), 20);
+            for (ui::PictureBox* box : {&f.a, &f.b}) {
+                box->setAutoRedraw(trvale);
+                box->setPicture(pozadi_boxu);
+                box->Refresh();
+            }
+            const ui::Picture obrazek(zdroj);
+            pruhledne_vykresli(f.a, obrazek.Handle(), x, y, kSvetlaMagenta);
+            dvanact_kroku(f.b.hDC(), obrazek.Handle(), x, y, kSvetlaMagenta);
+            ASSERT_EQ(f.a.surface(), f.b.surface()) << (trvale ? "AutoRedraw" : "") << " at (" << x << ", " << y << ")";
+            ASSERT_EQ(f.a.image(), f.b.image());
+            ASSERT_EQ(f.a.composite(), f.b.composite());
+            EXPECT_EQ(obrazek.bitmap(), zdroj);
+        }
+    }
 }
 
 // --- the bubble --------------------------------------------------------------------

@@ -153,7 +153,52 @@ void runBlock(const Block& k) {
     }
 }
 
+// One row of the keyed copy: d[i] = (s[i] is the key ? u[i] : s[i]) without the high
+// byte. d and u may be the same row.
+struct KeyedBlock {
+    Color* d;
+    std::ptrdiff_t ds;
+    const Color* s;
+    std::ptrdiff_t ss;
+    const Color* u;
+    std::ptrdiff_t us;
+    int n, rows;
+    Color mask, key;  // storage mask, key as stored
+};
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void runKeyedBlock(const KeyedBlock& k) {
+    const int vn = k.n - k.n % 8;
+    for (int r = 0; r < k.rows; ++r) {
+        Color* d = k.d + r * k.ds;
+        const Color* __restrict s = k.s + r * k.ss;
+        const Color* u = k.u + r * k.us;
+        int i = 0;
+        V a, b;
+        for (; i < vn; i += 8) {
+            load(b, s + i);
+            load(a, u + i);
+            const V isKey = reinterpret_cast<V>((b & k.mask) == k.key);
+            b = ((isKey & a) | (~isKey & b)) & kMask;
+            store(d + i, b);
+        }
+        for (; i < k.n; ++i) d[i] = ((s[i] & k.mask) == k.key ? u[i] : s[i]) & kMask;
+    }
+}
+
 }  // namespace
+
+Rect keyedCopy(Bitmap& dst, int x, int y, const Bitmap& src, Color key, const Bitmap& under) {
+    const Rect d = Rect{x, y, src.width(), src.height()}.intersect(dst.bounds());
+    if (d.empty()) return d;
+    const Color mask = gStorageMask;
+    const Color* u = under.row(d.y) + d.x;
+    runKeyedBlock({dst.row(d.y) + d.x, dst.width(), src.row(d.y - y) + (d.x - x), src.width(), u, under.width(),
+                   d.w, d.h, mask, key & mask});
+    return d;
+}
 
 void setStorageBits(int bits) {
     Color mask = 0x00FFFFFFu;

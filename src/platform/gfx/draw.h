@@ -38,6 +38,17 @@ struct BlitColors {
 Rect bitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy,
             std::uint32_t rop, const BlitColors& colors = {});
 
+// The colour-keyed copy: all of src with its top-left corner at (x, y) of dst,
+// clipped to dst. Where a source pixel's colour equals key as stored (stored()),
+// dst gets the pixel of `under` at that place, anywhere else the source pixel; both
+// lose any high byte. `under` is what reads of the destination see (dst itself, or
+// a window's composite) and has dst's size; all three are colour bitmaps, and src
+// shares no pixels with the others. This is what the mask recipe (a mono mask of
+// the key, its inverse, a work copy of the destination ANDed with the mask, the
+// source ANDed with the inverse ORed onto it, the work copy copied back) leaves,
+// in one pass. Returns the rectangle of dst written.
+Rect keyedCopy(Bitmap& dst, int x, int y, const Bitmap& src, Color key, const Bitmap& under);
+
 // Emulated colour storage of the display: 24 (default) stores colours as given;
 // 16 keeps 5/6/5 bits, 15 keeps 5/5/5 (low bits cleared), so that RGB(248,0,248)
 // and RGB(255,0,255) become one colour. A test switch; process-wide.

@@ -239,6 +239,21 @@ bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::u
     return true;
 }
 
+bool drawKeyed(HDC dst, int x, int y, HBITMAP src, Color key) {
+    DeviceContext* d = dcFromHandle(dst);
+    gfx::Bitmap* s = bitmapFromHandle(src);
+    if (!d || !s || s->isMono() || s->width() <= 0 || s->height() <= 0) return false;
+    if (d->isMemory() && d->bitmap()->bitmap.isMono()) return false;
+    // The recipe reads the destination before it draws on it: the same order here.
+    const gfx::Bitmap& under = d->readBitmap();
+    gfx::Bitmap& to = d->drawBitmap();
+    if (under.isMono() || to.isMono() || under.width() != to.width() || under.height() != to.height() ||
+        s == &under || s == &to)
+        return false;
+    d->drawn(gfx::keyedCopy(to, x, y, *s, key, under));
+    return true;
+}
+
 bool MoveToEx(HDC hdc, int x, int y, gfx::Point* previous) {
     DeviceContext* dc = dcFromHandle(hdc);
     if (!dc) return false;

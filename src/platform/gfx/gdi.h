@@ -117,6 +117,12 @@ int GetDeviceCaps(HDC hdc, int index);           // 0 for an unknown index
 
 // --- drawing ---
 bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::uint32_t rop);
+// Draws all of the bitmap src at (x, y) of dst, leaving out the pixels whose colour
+// equals key as the display stores colours, in one pass (gfx::keyedCopy) and with
+// one change reported to a window. False, touching nothing, where that pass would
+// not give what the classic mask recipe gives (a monochrome bitmap on either side,
+// a source that is the destination's own, a stale handle): draw by the recipe then.
+bool drawKeyed(HDC dst, int x, int y, HBITMAP src, Color key);
 bool MoveToEx(HDC hdc, int x, int y, gfx::Point* previous);
 bool MoveTo(HDC hdc, int x, int y);
 // Draws with the selected pen from the current position to (x, y), which becomes
