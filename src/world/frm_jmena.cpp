@@ -27,31 +27,17 @@ namespace text = platform::text;
 
 namespace {
 
-struct Misto {
-    int x, y;
-};
+using tabulky::kDolu;
+using tabulky::kFotka;
+using tabulky::kNahoru;
+using tabulky::kNovy;
+using tabulky::kPokracovat;
+using tabulky::kSmazat;
+constexpr const auto& kTlacitka = tabulky::kTlacitkaJmen;
 
-// The buttons: delete, new player, continue, up, down.
-struct Tlacitko {
-    gfx::Rect stitek;
-    Misto misto;          // where its pictures are drawn
-    const char* najeti;   // hover picture
-    const char* stisk;    // pressed picture
-};
-constexpr Tlacitko kTlacitka[5] = {
-    {{156, 412, 101, 53}, {153, 403}, "SMAZAT_E", "SMAZAT_D"},
-    {{272, 408, 101, 53}, {272, 403}, "NOVY_E", "NOVY_D"},
-    {{384, 412, 101, 53}, {382, 403}, "POKR_E", "POKR_D"},
-    {{436, 288, 29, 29}, {433, 283}, "UP_ME", "UP_DN"},
-    {{436, 372, 29, 29}, {433, 367}, "DOWN_ME", "DOWN_DN"},
-};
-constexpr int kSmazat = 0, kNovy = 1, kPokracovat = 2, kNahoru = 3, kDolu = 4;
-
-constexpr gfx::Rect kTridy[4] = {{234, 232, 27, 27}, {276, 232, 27, 27}, {319, 232, 27, 27}, {363, 232, 27, 27}};
 constexpr const char* kNapovedy[4] = {" Новичок  ", " Базовое обучение   ", " Основа курса ",
                                       " Усложненные задачи "};
 
-constexpr Misto kFotka = {234, 15};
 constexpr int kRadky = 5;
 constexpr gfx::Color kBila = gfx::rgb(255, 255, 255);
 constexpr gfx::Color kCerna = gfx::rgb(0, 0, 0);
@@ -83,8 +69,10 @@ ui::Layout rozlozeni() {
         l.push_back(stitek("radek_se_jmeny", i, {196, 288 + 22 * i, 233, i == 4 ? 20 : 22})
                         .font(ui::sansSerif(12))
                         .foreColor(kCerna));
-    for (int i = 0; i < 5; ++i) l.push_back(stitek("aktivni", i, kTlacitka[i].stitek));
-    for (int i = 0; i < 4; ++i) l.push_back(stitek("tridy_aktiv", i, kTridy[i]));
+    for (std::size_t i = 0; i < kTlacitka.size(); ++i)
+        l.push_back(stitek("aktivni", static_cast<int>(i), obdelnik(kTlacitka[i].stitek)));
+    for (std::size_t i = 0; i < tabulky::kTridy.size(); ++i)
+        l.push_back(stitek("tridy_aktiv", static_cast<int>(i), obdelnik(tabulky::kTridy[i])));
     for (int i = 0; i < 12; ++i)
         l.push_back(stitek("postavicky", i, obdelnik(tabulky::kPostavicky[static_cast<std::size_t>(i)].stitek)));
     return l;
@@ -532,7 +520,7 @@ void frm_jmena::tridy_aktiv_MouseMove(int Index, int, int, float, float) {
     const std::string napoveda = kNapovedy[Index];
     if (help.Visible() && help.Caption() == napoveda) return;
     help.setCaption(napoveda);
-    const gfx::Rect& b = kTridy[Index];
+    const gfx::Rect b = obdelnik(tabulky::kTridy[static_cast<std::size_t>(Index)]);
     help.Move(b.x - help.Width() / 2 + b.w, b.y + 33);
     help.setVisible(true);
 }

@@ -7,22 +7,23 @@ namespace mkdata {
 
 namespace {
 
-constexpr Rect kPhoto = {234, 15, 200, 160};
+constexpr Rect kPhoto = {zoo::tabulky::kFotka.x, zoo::tabulky::kFotka.y, 200, 160};
 constexpr Rect kNameBox = {236, 180, 155, 27};
 constexpr Rect kList = {196, 288, 233, 108};
-constexpr int kClassX[4] = {234, 276, 319, 363};
-constexpr int kClassY = 232;
+constexpr int kClassY = zoo::tabulky::kTridy[0].y;
+
+// The game's buttons (delete, new player, continue, up, down) give the places.
+constexpr Point at(int button) { return point(zoo::tabulky::kTlacitkaJmen[static_cast<std::size_t>(button)].misto); }
 
 struct Button {
     const char* file;
     const char* text;
-    Rect label;
     Point at;
 };
 constexpr Button kButtons[3] = {
-    {"SMAZAT", "Delete", {156, 412, 101, 53}, {153, 403}},
-    {"NOVY", "New player", {272, 408, 101, 53}, {272, 403}},
-    {"POKR", "Continue", {384, 412, 101, 53}, {382, 403}},
+    {"SMAZAT", "Delete", at(zoo::tabulky::kSmazat)},
+    {"NOVY", "New player", at(zoo::tabulky::kNovy)},
+    {"POKR", "Continue", at(zoo::tabulky::kPokracovat)},
 };
 constexpr int kButtonW = 106, kButtonH = 66;
 struct Arrow {
@@ -30,7 +31,7 @@ struct Arrow {
     bool up;
     Point at;
 };
-constexpr Arrow kArrows[2] = {{"UP", true, {433, 283}}, {"DOWN", false, {433, 367}}};
+constexpr Arrow kArrows[2] = {{"UP", true, at(zoo::tabulky::kNahoru)}, {"DOWN", false, at(zoo::tabulky::kDolu)}};
 constexpr int kArrowW = 36, kArrowH = 36;
 
 enum class State { Normal, Hover, Pressed, Disabled };
@@ -95,8 +96,9 @@ Bitmap playersScreen(const ScreenState& s) {
     c.rect(kNameBox.x, kNameBox.y, kNameBox.w, kNameBox.h, rgb(0, 192, 0));
     fitText(b, {130, kClassY, 100, 27}, "Class:", pal::title, {14, 12}, true, Align::Right);
     for (int k = 0; k < 4; ++k) {
-        c.circleO(kClassX[k] + 13.5, kClassY + 13.5, 12.5, rgb(255, 222, 90), kInk, 1.5);
-        fitText(b, {kClassX[k], kClassY + 1, 27, 26}, std::to_string(k + 1), rgb(150, 60, 30), {14, 12});
+        const int x = zoo::tabulky::kTridy[static_cast<std::size_t>(k)].x;
+        c.circleO(x + 13.5, kClassY + 13.5, 12.5, rgb(255, 222, 90), kInk, 1.5);
+        fitText(b, {x, kClassY + 1, 27, 26}, std::to_string(k + 1), rgb(150, 60, 30), {14, 12});
     }
     panel(b, {kList.x - 8, kList.y - 8, kList.w + 16, kList.h + 16}, rgb(120, 168, 214), kInk, 10, 2);
     for (int i = 1; i < 5; ++i) c.rect(kList.x, kList.y + 22 * i - 1, kList.w, 1, rgb(104, 150, 196));
