@@ -1,0 +1,191 @@
+// Data that cannot make a round, data the loaders cut or skip, and a results file
+// that cannot be written: each told to the child, nothing lost, input back.
+#include "games/hry.h"
+
+#include "games/data_hry.h"
+#include "games/drag/frm_hra1.h"
+#include "games/typed/frm_hra7.h"
+#include "guide/frm_bravo.h"
+#include "platform/files/atomic_file.h"
+#include "platform/ui/message_box.h"
+
+namespace zoo_test {
+namespace {
+
+namespace ui = platform::ui;
+
+std::string zaznamy(int od, int po, const std::string& slovo = "w") {
+    std::string s;
+    for (int k = od; k <= po; ++k) s += "\"" + std::to_string(k) + "\",\"" + slovo + std::to_string(k) + "\"\r\n";
+    return s;
+}
+
+class ExerciseData : public Hry {
+protected:
+    // HRA in the giraffes' pavilion with the data as written: the message box that
+    // names the file, then back in the pavilion.
+    void nepouzitelna(const std::string& proc) {
+        SCOPED_TRACE(proc);
+        p().do_pavilonu(kZirafy);
+        p().zavolej_pruvodce();
+        p().vyber("HRA");
+        ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
+        const ui::MessageBoxInfo m = *d().messageBox();
+        EXPECT_EQ(m.title, "Error");
+        EXPECT_EQ(m.icon, ui::vbCritical);
+        EXPECT_NE(m.text.find("\\hry\\game1.dat"), std::string::npos) << m.text;
+        EXPECT_NE(m.text.find(proc), std::string::npos) << m.text;
+        d().answer(ui::vbOK);
+        EXPECT_FALSE(d().isLoaded("frm_hra1"));
+        ASSERT_TRUE(p().cekej_na([&] { return d().isLoaded("frm_animace") && p().pavilon().Visible(); }, 2000));
+        p().musi([&] { return !p().pavilon().doktor_hraje() && p().vstup(); }, 10000, "no input in the pavilion");
+        EXPECT_EQ(zoo::aktualni_formular, nullptr);
+        // The child can go on: the guide comes from the pavilion.
+        p().zavolej_pruvodce();
+        EXPECT_EQ(nabidka(), "HRA,MAPA,NIC");
+        p().vyber("MAPA");
+    }
+};
+
+TEST_F(ExerciseData, AMissingOrTooSmallDataFileIsToldAndLeadsBackToThePavilion) {
+    zacni();
+    smaz("HRY", "game1.dat");
+    nepouzitelna("is missing");
+    // Nine different words (and the same word under several prompts).
+    std::string devet = zaznamy(1, 9);
+    for (int k = 10; k <= 30; ++k) devet += "\"" + std::to_string(k) + "\",\"w3\"\r\n";
+    nahrad("HRY", "game1.dat", devet);
+    nepouzitelna("fewer than 10");
+}
+
+TEST_F(ExerciseData, LoadersReadAtMostTheirCountDropACutRecordAndSkipSentencesWithoutAGap) {
+    zacni(3);
+    // game1: 160 records, the last one cut off; 147 are read.
+    nahrad("HRY", "game1.dat", zaznamy(1, 159) + "\"160\"");
+    auto& h1 = dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
+    ASSERT_EQ(h1.slova().size(), 148u);
+    EXPECT_EQ(h1.slova()[147], "w147");
+    for (int kolo = 0; kolo < 5; ++kolo) {
+        for (int i = 0; i < 10; ++i) {
+            const int n = std::stoi(h1.slovicko(i).Caption().substr(1));
+            EXPECT_TRUE(n >= 1 && n <= 147) << n;
+        }
+        zvol(h1, "DALSI_U");
+    }
+    zvol(h1, "MAPA");
+    // A file of 5 records with the second cut: four entries, the rest empty.
+    nahrad("HRY", "game1.dat", zaznamy(1, 1) + "\"2\"");
+    p().do_pavilonu(kZirafy);
+    p().zavolej_pruvodce();
+    p().vyber("HRA");
+    ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
+    EXPECT_EQ(d().screen<zoo::frm_hra1>().slova()[1], "w1");
+    EXPECT_EQ(d().screen<zoo::frm_hra1>().slova()[2], "");
+    d().answer(ui::vbOK);
+    p().musi([&] { return d().isLoaded("frm_animace") && !p().pavilon().doktor_hraje() && p().vstup(); }, 10000,
+             "pavilion");
+    p().zavolej_pruvodce();
+    p().vyber("MAPA");
+
+    // game7: sentences without "???" are empty entries, never dealt.
+    std::string veta;
+    for (int k = 1; k <= 30; ++k)
+        veta += (k % 3 == 0 ? "No gap " + std::to_string(k) + "." : "Gap ??? " + std::to_string(k) + ".") +
+                "\r\n\"a\",\"b\",\"c\",\"x" + std::to_string(k) + "\"\r\n";
+    nahrad("HRY", "game7.dat", veta);
+    auto& h7 = dynamic_cast<zoo::frm_hra7&>(otevri(kLvi, "frm_hra7"));
+    EXPECT_EQ(h7.vety()[3], "");
+    EXPECT_EQ(h7.vety()[4], "Gap ???????? 4.");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(h7.text_radek(i).Caption().find("No gap"), std::string::npos);
+}
+
+TEST_F(ExerciseData, AResultThatCannotBeSavedIsToldAndTheRoundStaysChecked) {
+    zacni();
+    auto& h = dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
+    vyres_dvojice(d(), h);
+    const std::string pred = vysledky();
+    {
+        // As on a medium that takes no writes.
+        platform::files::ScopedWriteFunction jen_cteni([](int, const void*, std::size_t) -> ssize_t {
+            errno = EROFS;
+            return -1;
+        });
+        pruvodce(h);
+        p().vyber("KONTROLA");
+        ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
+    }
+    const ui::MessageBoxInfo m = *d().messageBox();
+    EXPECT_EQ(m.title, "Error");
+    EXPECT_EQ(m.icon, ui::vbCritical);
+    EXPECT_NE(m.text.find("VYSLEDKY.DAT"), std::string::npos) << m.text;
+    EXPECT_FALSE(d().isLoaded("frm_bravo"));
+    d().answer(ui::vbOK);
+    EXPECT_FALSE(d().isLoaded("frm_bravo"));
+    EXPECT_EQ(vysledky(), pred);
+    EXPECT_EQ(leky_zvirete(0), 0);
+    EXPECT_TRUE(h.zkontrolovano());
+    pruvodce(h);
+    EXPECT_EQ(nabidka(), "DALSI_U,PAVILON,MAPA,NIC");
+}
+
+TEST_F(ExerciseData, AGroupInNoKnownStateBeepsAndShowsNoPraise) {
+    zacni();
+    // The giraffes' first flag made a character that decodes to neither letter.
+    std::string s = vysledky();
+    const auto at = s.find("Leky=");
+    ASSERT_NE(at, std::string::npos);
+    s[at + 5 + 2] = '#';
+    {
+        std::ofstream(p().hd() / "VYSLEDKY.DAT", std::ios::binary | std::ios::trunc) << s;
+    }
+    auto& h = dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
+    vyres_dvojice(d(), h);
+    const int pipnuti = d().beeps();
+    zvol(h, "KONTROLA");
+    EXPECT_EQ(d().beeps(), pipnuti + 1);
+    EXPECT_FALSE(d().isLoaded("frm_bravo"));
+    EXPECT_FALSE(d().messageBox().has_value());
+    EXPECT_EQ(vysledky(), s);
+}
+
+TEST_F(ExerciseData, MissingPicturesAndSoundsLeaveTheGamePlayable) {
+    zacni();
+    for (const char* f : {"HRA11.16M", "CHYBA.16M", "PRIJMENI.16M"}) smaz("HRY", f);
+    smaz("TEXTY", "H1.16M");
+    smaz("TEXTY", "H1.WAV");
+    smaz("LEKARNA", "LEK1.16M");
+    smaz("OTAZKY", "BRAVO.WAV");
+    smaz("OTAZKY", "CHYBA.WAV");
+    auto& h = dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
+    // Dragging without the handle's picture, a wrong check without the mark's.
+    vyres_dvojice(d(), h);
+    d().drag(h.slovicko(0), d().centre(h.slovicko(1)));
+    d().advance(600);
+    zvol(h, "KONTROLA");
+    EXPECT_TRUE(h.vykricnik(0).Visible());
+    EXPECT_FALSE(d().isLoaded("frm_bravo"));
+    zvol(h, "DALSI_U");
+    vyres_dvojice(d(), h);
+    // The praise screen without its picture and recording still ends.
+    zvol(h, "KONTROLA");
+    EXPECT_TRUE(d().isLoaded("frm_bravo"));
+    d().advance(6100);
+    EXPECT_FALSE(d().isLoaded("frm_bravo"));
+    EXPECT_EQ(leky_zvirete(0), 1);
+    pruvodce(h);
+    EXPECT_EQ(nabidka(), "DALSI_U,PAVILON,MAPA,NIC");
+}
+
+TEST(DataFields, WholeNumbersInTheirRange) {
+    struct Pripad {
+        const char* pole;
+        std::optional<long long> cislo;
+    };
+    const Pripad pripady[] = {{"3", 3},        {"007", 7},     {"+4", 4},         {"-2", std::nullopt},
+                              {"1.5", std::nullopt}, {"", std::nullopt}, {"tři", std::nullopt}, {"12", std::nullopt},
+                              {"10", 10},       {"99999999999999999999", std::nullopt}};
+    for (const Pripad& p : pripady) EXPECT_EQ(zoo::cele_cislo(p.pole, 0, 10), p.cislo) << p.pole;
+}
+
+}  // namespace
+}  // namespace zoo_test
