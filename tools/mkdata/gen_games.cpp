@@ -4,6 +4,7 @@
 // the spoken letters, words and dictation lines.
 #include <cmath>
 
+#include "app/tabulky/hry.h"
 #include "mkdata/art.h"
 #include "mkdata/gen.h"
 
@@ -52,11 +53,13 @@ void speakers(Bitmap& b, bool lit) {
 // Games with loudspeakers share the paper under them, so one sheet of lit speakers fits all.
 void speakerPaper(Bitmap& b, int left, int bottom) { paper(b, {left, 14, 590 - left, bottom - 14}); }
 
-Bitmap hra11() {  // number words and clock times
+Bitmap hra11() {  // number words and clock times: a slot under each row's word
+    namespace tab = zoo::tabulky;
     Bitmap b = keyed(390);
     paper(b, {50, 18, 510, 312});
-    rowLines(b, 60, 550, 60, 29, 10);
-    for (int i = 0; i < 10; ++i) slot(b, {410, 33 + 29 * i, 126, 25});
+    rowLines(b, 60, 550, 60, tab::kRoztecRadku, 10);
+    const tab::Obdelnik& w = tab::kSlovoDvojic;
+    for (int i = 0; i < 10; ++i) slot(b, {w.x - 3, w.y - 2 + tab::kRoztecRadku * i, w.w + 6, w.h + 4});
     return b;
 }
 
@@ -149,12 +152,13 @@ void bubbleIcon(Bitmap& b, int x, int y) {
     for (int i = 0; i < 3; ++i) c.circle(x + 8 + 6.5 * i, y + 7.5, 1.6, rgb(90, 110, 170));
 }
 
-Bitmap hra2() {  // missing word with suggestions (640 x 398)
+Bitmap hra2() {  // missing word with suggestions (640 x 398): a line under each sentence
+    namespace tab = zoo::tabulky;
     Bitmap b = keyed(398);
     paper(b, {50, 16, 528, 318});
-    rowLines(b, 84, 530, 50, 29, 10);
-    const int iy[10] = {40, 72, 100, 128, 156, 188, 216, 244, 272, 304};
-    for (int y : iy) bubbleIcon(b, 536, y);
+    const tab::Obdelnik& v = tab::kVetaDoplnovani;
+    rowLines(b, v.x - 1, 530, v.y + 22, tab::kRoztecRadku, 10);
+    for (int y : tab::kIkonaBublinyY) bubbleIcon(b, tab::kIkonaBublinyX, y);
     return b;
 }
 

@@ -1,11 +1,13 @@
 #include "games/drag/dvojice.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 
 namespace zoo {
 
 namespace ui = platform::ui;
+namespace tab = zoo::tabulky;
 
 ui::Layout rozvrzeni_dvojic(const std::string& popisky, int popisky_top, int popisky_sirka, int slova_sirka,
                             int zarovnani) {
@@ -13,14 +15,15 @@ ui::Layout rozvrzeni_dvojic(const std::string& popisky, int popisky_top, int pop
     // Rows 1..9 are placed by every round; the layout gives them row 0's pitch.
     for (int i = 0; i < 10; ++i) {
         l.push_back(ui::control(popisky, i)
-                        .at(113, popisky_top + 29 * i, popisky_sirka, 25)
+                        .at(113, popisky_top + tab::kRoztecRadku * i, popisky_sirka, 25)
                         .transparent()
                         .border(1)
                         .font(ui::sansSerif(12))
                         .align(ui::kAlignLeft)
                         .caption(""));
         l.push_back(ui::control("slovicko", i)
-                        .at(413, 35 + 29 * i, slova_sirka, 21)
+                        .at(tab::kSlovoDvojic.x, tab::kSlovoDvojic.y + tab::kRoztecRadku * i, slova_sirka,
+                            tab::kSlovoDvojic.h)
                         .transparent()
                         .border(1)
                         .font(ui::sansSerif(12))
@@ -28,7 +31,7 @@ ui::Layout rozvrzeni_dvojic(const std::string& popisky, int popisky_top, int pop
                         .caption(""));
     }
     l.push_back(ui::control("tahoun").at(0, 0, 1, 1).border(0).autoSize().hidden());
-    l.push_back(ui::control("tahoun_lbl").in("tahoun").at(0, 2, slova_sirka, 21).transparent().font(
+    l.push_back(ui::control("tahoun_lbl").in("tahoun").at(0, 2, slova_sirka, tab::kSlovoDvojic.h).transparent().font(
         ui::sansSerif(12)).align(zarovnani).caption(""));
     return l;
 }
@@ -71,8 +74,8 @@ void hra_dvojice::vyber_otazky() {
             for (int j = 0; j <= i && !znovu; ++j) znovu = slovo_[static_cast<std::size_t>(x)] == slovicko(j).Caption();
         }
         if (i > 0) {
-            s.setTop(slovicko(i - 1).Top() + 29);
-            p.setTop(popisky(i - 1).Top() + 29);
+            s.setTop(slovicko(i - 1).Top() + tab::kRoztecRadku);
+            p.setTop(popisky(i - 1).Top() + tab::kRoztecRadku);
             p.setWidth(popisky(i - 1).Width());
             s.setLeft(slovicko(0).Left());
             p.setLeft(popisky(0).Left());

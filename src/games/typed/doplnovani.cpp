@@ -1,6 +1,7 @@
 #include "games/typed/doplnovani.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
@@ -10,31 +11,36 @@ namespace zoo {
 
 namespace ui = platform::ui;
 namespace txt = platform::text;
+namespace tab = zoo::tabulky;
 
 namespace {
 
-constexpr int kIkonyY[10] = {40, 72, 100, 128, 156, 188, 216, 244, 272, 304};
 constexpr const char* kMezera = "???";
 constexpr const char* kSirokaMezera = "????????";
 
 ui::Layout rozvrzeni() {
     ui::Layout l;
     for (int i = 0; i < 10; ++i) {
+        const tab::Obdelnik& v = tab::kVetaDoplnovani;
         l.push_back(ui::control("text_radek", i)
-                        .at(85, 28 + 29 * i, 435, 21)
+                        .at(v.x, v.y + tab::kRoztecRadku * i, v.w, v.h)
                         .transparent()
                         .border(1)
                         .font(ui::sansSerif(12))
                         .caption("")
                         .pointer(ui::gloveCursor()));
         l.push_back(ui::control("odpoved", i)
-                        .at(85, 26 + 29 * i, 72, 28)
+                        .at(v.x, v.y - 2 + tab::kRoztecRadku * i, 72, 28)
                         .font(ui::sansSerif(12))
                         .align(ui::kAlignCenter)
                         .tabIndex(i)
                         .text(""));
-        l.push_back(ui::control("bublina", i).at(536, kIkonyY[i], 29, 17).transparent().caption("").pointer(
-            ui::pointingHandCursor()));
+        l.push_back(ui::control("bublina", i)
+                        .at(tab::kIkonaBublinyX, tab::kIkonaBublinyY[static_cast<std::size_t>(i)],
+                            tab::kIkonaBublinySirka, tab::kIkonaBublinyVyska)
+                        .transparent()
+                        .caption("")
+                        .pointer(ui::pointingHandCursor()));
     }
     l.push_back(ui::control("bublina_pic").at(461, 0, 155, 77).border(0).autoSize().hidden());
     const int mx[3] = {12, 8, 32}, my[3] = {20, 36, 52}, mw[3] = {101, 121, 97};
@@ -108,7 +114,7 @@ void hra_doplnovani::vyber_otazky() {
             for (int j = 0; j < i && !znovu; ++j) znovu = v == text_radek(j).Caption();
         }
         const auto xi = static_cast<std::size_t>(x);
-        if (i > 0) r.setTop(text_radek(i - 1).Top() + 29);
+        if (i > 0) r.setTop(text_radek(i - 1).Top() + tab::kRoztecRadku);
         r.setBorderStyle(0);
         r.setCaption(veta_[xi]);
         r.setTag(std::to_string(x));
