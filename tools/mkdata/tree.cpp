@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 #include "mkdata/tables.h"
 
@@ -98,27 +99,22 @@ std::vector<Need> build() {
         a.at = kFigures[static_cast<std::size_t>(i)].highlight;
         a.narrower = true;
     }
+    // The game's buttons: the pictures of each must cover its label from its place.
     struct Button {
         const char* name;
-        Rect label;
-        Point at;
+        int index;  // in the game's button table
+        std::initializer_list<const char*> states;
     };
-    for (const Button& bt : {Button{"SMAZAT", {156, 412, 101, 53}, {153, 403}},
-                             Button{"NOVY", {272, 408, 101, 53}, {272, 403}},
-                             Button{"POKR", {384, 412, 101, 53}, {382, 403}}}) {
-        for (const char* st : {"_E", "_D"}) {
+    for (const Button& bt : {Button{"SMAZAT", zoo::tabulky::kSmazat, {"_E", "_D"}},
+                             Button{"NOVY", zoo::tabulky::kNovy, {"_E", "_D"}},
+                             Button{"POKR", zoo::tabulky::kPokracovat, {"_E", "_D"}},
+                             Button{"UP", zoo::tabulky::kNahoru, {"_N", "_D", "_ME", "_DN"}},
+                             Button{"DOWN", zoo::tabulky::kDolu, {"_N", "_D", "_ME", "_DN"}}}) {
+        const zoo::tabulky::TlacitkoJmen& t = zoo::tabulky::kTlacitkaJmen[static_cast<std::size_t>(bt.index)];
+        for (const char* st : bt.states) {
             Need& n = b.pic(std::string("JMENA/") + bt.name + st);
-            n.cover = bt.label;
-            n.at = bt.at;
-            n.narrower = true;
-        }
-    }
-    for (const Button& bt : {Button{"UP", {436, 288, 29, 29}, {433, 283}},
-                             Button{"DOWN", {436, 372, 29, 29}, {433, 367}}}) {
-        for (const char* st : {"_N", "_D", "_ME", "_DN"}) {
-            Need& n = b.pic(std::string("JMENA/") + bt.name + st);
-            n.cover = bt.label;
-            n.at = bt.at;
+            n.cover = rect(t.stitek);
+            n.at = point(t.misto);
             n.narrower = true;
         }
     }
