@@ -119,3 +119,25 @@ TEST_F(DragHandle, FocusLostMidDragDropsWhereThePointerIs) {
 
 }  // namespace
 }  // namespace zoo_test
+
+namespace zoo_test {
+namespace {
+
+TEST_F(DragHandle, ClockTimesMarkTheirWrongRowsInTheGapAndAnswerWithTheTime) {
+    vyres_dvojice(d(), *h_);
+    d().drag(h_->slovicko(1), d().centre(h_->slovicko(6)));
+    d().advance(600);
+    zvol(*h_, "KONTROLA");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(h_->vykricnik(i).Visible(), i == 1 || i == 6) << i;
+    EXPECT_EQ(h_->vykricnik(6).Left(), 317);
+    EXPECT_EQ(h_->vykricnik(6).Top(), 34 + 29 * 6);
+    d().move(h_->vykricnik(6));
+    d().press();
+    const std::string text = zoo::kSpravnaOdpoved + h_->cas_txt(6).Caption() + " = " + h_->cas_txt(6).Tag();
+    EXPECT_EQ(h_->spravna_odpoved.Width(), h_->spravna_odpoved.TextWidth(text) + 3);
+    EXPECT_EQ(h_->spravna_odpoved.Height(), h_->spravna_odpoved.TextHeight(text) + 3);
+    d().release();
+}
+
+}  // namespace
+}  // namespace zoo_test
