@@ -12,6 +12,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "world/frm_jmena.h"
+#include "world/frm_kredity.h"
+#include "world/frm_lekarna.h"
 #include "world/frm_planek.h"
 
 namespace zoo {
@@ -43,10 +45,10 @@ void registruj_obrazovky(platform::ui::ScreenRegistry& r) {
     r.add<Rozpracovana<15>>("frm_hra5", 15);
     r.add<frm_hra1>("frm_hra1", 16);
     r.add<Rozpracovana<17>>("frm_hra14", 17);
-    r.add<Rozpracovana<18>>("frm_kredity", 18);
+    r.add<frm_kredity>("frm_kredity", 18);
     r.add<frm_jmena>("frm_jmena", 19);
     r.add<Rozpracovana<20>>("frm_spital", 20);
-    r.add<Rozpracovana<21>>("frm_lekarna", 21);
+    r.add<frm_lekarna>("frm_lekarna", 21);
     r.add<frm_planek>("frm_planek", 22);
     r.add<frm_kralik>("frm_kralik", 23);
     r.add<frm_bravo>("frm_bravo", 24);

@@ -82,13 +82,16 @@ bool vse_vyleceno() {
     return true;
 }
 
-bool lek_ziskan(int a, int k) {
+bool lek_ziskan(const std::string& leky, int a, int k) {
     if (a < 0 || a >= kPocetZvirat || k < 1 || k > 3) return false;
-    std::string l = precti_leky();
-    char d = l[static_cast<std::size_t>(6 * a + 1)];
+    const auto f = static_cast<std::size_t>(6 * a + 1 + k);
+    if (f >= leky.size()) return false;
+    const char d = leky[static_cast<std::size_t>(6 * a + 1)];
     if (!je_cislice(d)) return false;
-    return dekoduj(l[static_cast<std::size_t>(6 * a + 1 + k)], d - '0') == Priznak::Ziskan;
+    return dekoduj(leky[f], d - '0') == Priznak::Ziskan;
 }
+
+bool lek_ziskan(int a, int k) { return lek_ziskan(precti_leky(), a, k); }
 
 int pocet_leku(int a) {
     int n = 0;

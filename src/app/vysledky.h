@@ -36,6 +36,8 @@ bool vse_vyleceno();
 int pocet_leku(int a);
 // Whether medicine k (1..3) of animal a is earned.
 bool lek_ziskan(int a, int k);
+// The same decoded from a Leky value as read; a flag past its end is not earned.
+bool lek_ziskan(const std::string& leky, int a, int k);
 
 // What an award or a cure did.
 enum class Zapis {
