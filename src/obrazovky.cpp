@@ -14,6 +14,7 @@
 #include "world/frm_jmena.h"
 #include "world/frm_kredity.h"
 #include "world/frm_lekarna.h"
+#include "world/frm_spital.h"
 #include "world/frm_planek.h"
 
 namespace zoo {
@@ -47,7 +48,7 @@ void registruj_obrazovky(platform::ui::ScreenRegistry& r) {
     r.add<Rozpracovana<17>>("frm_hra14", 17);
     r.add<frm_kredity>("frm_kredity", 18);
     r.add<frm_jmena>("frm_jmena", 19);
-    r.add<Rozpracovana<20>>("frm_spital", 20);
+    r.add<frm_spital>("frm_spital", 20);
     r.add<frm_lekarna>("frm_lekarna", 21);
     r.add<frm_planek>("frm_planek", 22);
     r.add<frm_kralik>("frm_kralik", 23);
