@@ -4,7 +4,7 @@
 #include "app/spolecne.h"
 #include "app/tabulky/lekarna.h"
 #include "app/vysledky.h"
-#include "guide/zavolej_kralika.h"
+#include "app/zavolej_kralika.h"
 #include "platform/gfx/gdi.h"
 #include "platform/runtime/event_loop.h"
 #include "platform/ui/cursors.h"

@@ -8,8 +8,7 @@
 #include "app/spolecne.h"
 #include "app/tabulky/spital.h"
 #include "app/vysledky.h"
-#include "guide/frm_kralik.h"
-#include "guide/zavolej_kralika.h"
+#include "app/zavolej_kralika.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/fileops.h"
 #include "platform/gfx/gdi.h"
@@ -309,7 +308,7 @@ void frm_spital::Form_Activate() {
 
 void frm_spital::Form_Unload() {
     animace.setCommand("Close");
-    if (auto* p = sdileny_prehravac()) p->setCommand("Close");
+    sdileny_prehravac().setCommand("Close");
     smaz_zvuky();
 }
 
@@ -324,7 +323,7 @@ void frm_spital::play_video(const std::string& soubor) {
 
     animace.setCommand("Close");
     animace.setFileName("");
-    if (auto* p = sdileny_prehravac()) p->setCommand("Close");
+    sdileny_prehravac().setCommand("Close");
     smaz_zvuky();
 
     // The whole script is read before input goes off; one that cannot be read

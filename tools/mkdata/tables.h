@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "app/tabulky/jmena.h"
+#include "app/tabulky/lekarna.h"
 #include "app/tabulky/pavilony.h"
 #include "app/tabulky/planek.h"
+#include "app/tabulky/spital.h"
 #include "platform/gfx/bitmap.h"
 
 namespace mkdata {
@@ -134,31 +136,44 @@ inline constexpr std::array<FigurePlace, 12> kFigures = [] {
 // pharmacy's, the hospital's) with the screen that clicks on it.
 
 // Pharmacy shelf: top-left corners of medicines 1..3 for each animal.
-inline constexpr std::array<std::array<Point, 3>, 15> kShelf = {{
-    {{{262, 49}, {222, 124}, {294, 120}}}, {{{162, 229}, {122, 304}, {194, 300}}},
-    {{{59, 166}, {18, 241}, {91, 237}}},   {{{466, 166}, {426, 241}, {498, 237}}},
-    {{{262, 166}, {222, 241}, {294, 237}}}, {{{365, 229}, {325, 304}, {397, 300}}},
-    {{{59, 285}, {19, 360}, {91, 356}}},   {{{59, 49}, {19, 124}, {92, 120}}},
-    {{{364, 112}, {325, 187}, {397, 182}}}, {{{365, 349}, {325, 423}, {397, 418}}},
-    {{{162, 112}, {122, 187}, {194, 182}}}, {{{262, 285}, {222, 360}, {294, 356}}},
-    {{{466, 285}, {426, 360}, {498, 356}}}, {{{162, 349}, {122, 423}, {194, 418}}},
-    {{{466, 49}, {426, 124}, {498, 120}}},
-}};
+inline constexpr std::array<std::array<Point, 3>, 15> kShelf = [] {
+    std::array<std::array<Point, 3>, 15> a{};
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t m = 0; m < 3; ++m) a[i][m] = point(zoo::tabulky::kPolice[i][m]);
+    return a;
+}();
 // Medicine pictures (injection, pills, ointment) are this size, so no two places overlap.
 inline constexpr int kMedicineW = 60, kMedicineH = 40;
 
 // Beds of the wards: top-left corner of patient j's cured picture (wards 1..3).
-inline constexpr std::array<std::array<Point, 5>, 3> kBeds = {{
-    {{{28, 60}, {179, 0}, {251, 103}, {5, 273}, {332, 274}}},
-    {{{37, 1}, {406, 3}, {429, 279}, {256, 299}, {5, 259}}},
-    {{{39, 46}, {41, 78}, {443, 91}, {80, 322}, {462, 313}}},
-}};
-inline constexpr Point kHospitalRabbit = {14, 367};
+inline constexpr std::array<std::array<Point, 5>, 3> kBeds = [] {
+    std::array<std::array<Point, 5>, 3> a{};
+    for (const zoo::tabulky::Pacient& p : zoo::tabulky::kPacienti)
+        a[static_cast<std::size_t>(p.pokoj - 1)][static_cast<std::size_t>(p.cislo - 1)] = point(p.luzko);
+    return a;
+}();
+inline constexpr Point kHospitalRabbit = point(zoo::tabulky::kKralikSpitalu);
+
+// Every pavilion lies in the bed the hospital's table gives its folder, and its
+// cured picture and scene carry the file name written here.
+static_assert([] {
+    for (std::size_t i = 0; i < kPavilions.size(); ++i) {
+        const detail::PavilionRow& r = detail::kPavilionRows[i];
+        const zoo::tabulky::Pacient& p = zoo::tabulky::pacient(r.ward, r.patient);
+        if (p.zvire != zoo::tabulky::kPavilony[i]) return false;
+        const std::string_view file = r.patientFile;
+        // "\NEM1\" + file + ".SCR" and "\NEM1\" + file + "_."
+        if (p.skript.substr(6, file.size()) != file || p.skript.substr(6 + file.size()) != ".SCR") return false;
+        if (p.obrazek.substr(6, file.size()) != file || p.obrazek.substr(6 + file.size()) != "_.") return false;
+    }
+    return true;
+}(), "every pavilion lies in the hospital's bed for its folder");
 
 // Thank-you room: the eight clickable places.
-inline constexpr std::array<Rect, 8> kThanksPlaces = {{
-    {248, 44, 57, 53}, {268, 200, 61, 49}, {56, 336, 57, 105}, {44, 168, 77, 153},
-    {120, 220, 69, 85}, {364, 96, 53, 125}, {404, 224, 69, 97}, {296, 292, 77, 141},
-}};
+inline constexpr std::array<Rect, 8> kThanksPlaces = [] {
+    std::array<Rect, 8> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = rect(zoo::tabulky::kMistaDekujem[i].r);
+    return a;
+}();
 
 }  // namespace mkdata

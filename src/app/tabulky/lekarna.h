@@ -4,12 +4,13 @@
 #include <array>
 
 #include "app/tabulky/geometrie.h"
+#include "app/tabulky/pavilony.h"
 
 namespace zoo::tabulky {
 
 // Top-left corners of medicines 1..3 (injection, pill, ointment) of each animal, in
 // the order of the results store. Not all on a grid: each value is exact.
-inline constexpr std::array<std::array<Bod, 3>, 15> kPolice = {{
+inline constexpr std::array<std::array<Bod, 3>, kPocetZvirat> kPolice = {{
     {{{262, 49}, {222, 124}, {294, 120}}},   // ZIRAFY
     {{{162, 229}, {122, 304}, {194, 300}}},  // PSTROSI
     {{{59, 166}, {18, 241}, {91, 237}}},     // TUCNACI
