@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/kresleni.h"
+#include "app/skripty/scena.h"
 #include "app/spolecne.h"
 #include "app/tabulky/spital.h"
 #include "app/vysledky.h"
@@ -53,18 +54,9 @@ ui::Layout rozvrzeni() {
 
 std::string cislo(long long n) { return txt::Str(n); }
 
-// --- scene script (to be replaced by the shared reader) ---
-struct KrokSceny {
-    int snimek;  // from 1
-    int trvani;  // ms before the factor
-};
-struct Scena {
-    std::string jmeno;
-    int left = 0, top = 0, width = 0, height = 0;
-    int pozadi = 0;
-    std::vector<KrokSceny> kroky;
-};
-std::optional<Scena> precti_scenu(const std::string& soubor) {
+// The scene of a script file. A script that is missing or has any fault plays
+// no scene (nor does a rectangle without area); whatever was read is not played.
+std::optional<skripty::Scena> scena_ze_souboru(const std::string& soubor) {
     std::string obsah;
     try {
         obsah = txt::decodeFileText(
@@ -72,58 +64,9 @@ std::optional<Scena> precti_scenu(const std::string& soubor) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    std::size_t i = 0;
-    auto pole = [&]() -> std::optional<std::string> {
-        while (i < obsah.size() && (obsah[i] == ' ' || obsah[i] == '\r' || obsah[i] == '\n')) ++i;
-        if (i >= obsah.size()) return std::nullopt;
-        std::string f;
-        if (obsah[i] == '"') {
-            const std::size_t e = obsah.find('"', i + 1);
-            if (e == std::string::npos) return std::nullopt;
-            f = obsah.substr(i + 1, e - i - 1);
-            i = e + 1;
-            while (i < obsah.size() && obsah[i] != ',' && obsah[i] != '\r' && obsah[i] != '\n') ++i;
-        } else {
-            while (i < obsah.size() && obsah[i] != ',' && obsah[i] != '\r' && obsah[i] != '\n') f += obsah[i++];
-        }
-        if (i < obsah.size() && obsah[i] == ',') ++i;
-        else if (i < obsah.size() && obsah[i] == '\r') i += (i + 1 < obsah.size() && obsah[i + 1] == '\n') ? 2 : 1;
-        else if (i < obsah.size()) ++i;
-        return txt::RTrim(f);
-    };
-    Scena s;
-    auto jmeno = pole();
-    if (!jmeno) return std::nullopt;
-    s.jmeno = *jmeno;
-    int* cisla[5] = {&s.left, &s.top, &s.width, &s.height, &s.pozadi};
-    for (int* c : cisla) {
-        auto f = pole();
-        if (!f || f->empty() || f->find_first_not_of("0123456789-") != std::string::npos) return std::nullopt;
-        *c = std::atoi(f->c_str());
-    }
-    if (s.pozadi < 0 || s.pozadi > 255 || s.width <= 0 || s.height <= 0) return std::nullopt;
-    std::string radek;
-    auto krok = [&](const std::string& r) {
-        const std::size_t x = r.find('x');
-        if (x == std::string::npos) return;
-        const long long f = txt::roundToInteger(txt::Val(r.substr(0, x)));
-        const long long d = txt::roundToInteger(txt::Val(r.substr(x + 1)));
-        if (f < 1 || f > 255 || d < 0 || d > 32767) return;
-        s.kroky.push_back({static_cast<int>(f), static_cast<int>(d)});
-    };
-    for (; i < obsah.size(); ++i) {
-        const char c = obsah[i];
-        if (c == '\r' || c == '\n') {
-            krok(radek);
-            radek.clear();
-            if (c == '\r' && i + 1 < obsah.size() && obsah[i + 1] == '\n') ++i;
-        } else {
-            radek += c;
-        }
-    }
-    if (!radek.empty()) krok(radek);
-    if (s.kroky.size() > 255) return std::nullopt;
-    return s;
+    skripty::PrectenaScena p = skripty::precti_scenu(obsah);
+    if (!p.ok() || p.scena.kroky.empty() || p.scena.width <= 0 || p.scena.height <= 0) return std::nullopt;
+    return std::move(p.scena);
 }
 
 void smaz_zvuky() {
@@ -328,8 +271,8 @@ void frm_spital::play_video(const std::string& soubor) {
 
     // The whole script is read before input goes off; one that cannot be read
     // plays no scene, and the hospital goes on to its next state.
-    const std::optional<Scena> scena = precti_scenu(soubor);
-    if (scena && !scena->kroky.empty()) {
+    const std::optional<skripty::Scena> scena = scena_ze_souboru(soubor);
+    if (scena) {
         ui::InputBlock blokace;
         video.Move(scena->left, scena->top, scena->width, scena->height);
 

@@ -330,7 +330,6 @@ TEST_F(Spital, ADoubleClickOnAThankYouPlaceGivesOneScene) {
 struct RozbityScenar {
     const char* co;
     std::string obsah;  // "-": no file at all
-    bool hraje;         // some steps are left to play
 };
 
 class RozbitySkript : public Spital, public ::testing::WithParamInterface<RozbityScenar> {};
@@ -350,7 +349,8 @@ TEST_P(RozbitySkript, TheHospitalGoesOnToItsNextState) {
         videno = videno || spital().video.Visible();
         return false;
     }, 3000);
-    EXPECT_EQ(videno, GetParam().hraje);
+    // No scene plays: the script is read as a whole before anything shows.
+    EXPECT_FALSE(videno);
     EXPECT_TRUE(klidny());
     EXPECT_TRUE(spital().maskovany_kralik.Visible());
     EXPECT_TRUE(vylecene("\\PTACI"));
@@ -365,12 +365,13 @@ std::string mnoho_kroku() {
 
 INSTANTIATE_TEST_SUITE_P(
     Pripady, RozbitySkript,
-    ::testing::Values(RozbityScenar{"missing", "-", false},
-                      RozbityScenar{"not a whole number", "\\NEM1\\PTAK,28,sixty,120,100,0\r\n1x100\r\n", false},
-                      RozbityScenar{"only steps without x", "\\NEM1\\PTAK,28,60,120,100,0\r\n1-100\r\n2 100\r\n", false},
-                      RozbityScenar{"a hold beyond ten minutes", "\\NEM1\\PTAK,28,60,120,100,0\r\n1x400000\r\n2x100\r\n", true},
-                      RozbityScenar{"one step without x", "\\NEM1\\PTAK,28,60,120,100,0\r\n1x100\r\n2/100\r\n", true},
-                      RozbityScenar{"more than 255 steps", mnoho_kroku(), false}),
+    ::testing::Values(RozbityScenar{"missing", "-"},
+                      RozbityScenar{"not a whole number", "\\NEM1\\PTAK,28,sixty,120,100,0\r\n1x100\r\n"},
+                      RozbityScenar{"only steps without x", "\\NEM1\\PTAK,28,60,120,100,0\r\n1-100\r\n2 100\r\n"},
+                      RozbityScenar{"a hold beyond ten minutes", "\\NEM1\\PTAK,28,60,120,100,0\r\n1x400000\r\n2x100\r\n"},
+                      RozbityScenar{"one step without x", "\\NEM1\\PTAK,28,60,120,100,0\r\n1x100\r\n2/100\r\n"},
+                      RozbityScenar{"more than 255 steps", mnoho_kroku()},
+                      RozbityScenar{"a window without area", "\\NEM1\\PTAK,28,60,0,100,0\r\n1x100\r\n"}),
     [](const ::testing::TestParamInfo<RozbityScenar>& i) {
         std::string n;
         for (char c : std::string(i.param.co)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
