@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. With --sanitize the suite also runs in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test, the fuzz targets for a few seconds each
+# among them. With --sanitize the suite also runs in a build with AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 set -euo pipefail
 ZOO_ROOT=$(cd "$(dirname "$0")" && pwd)
 . "$ZOO_ROOT/scripts/common.sh"
@@ -22,6 +23,9 @@ run_suite() {
 
 zoo_build "$ZOO_ROOT/build"
 run_suite "$ZOO_ROOT/build"
+# The fuzz targets, a few seconds each on their seed corpora (clang build).
+zoo_build_fuzz "$ZOO_ROOT/build-fuzz"
+(cd "$ZOO_ROOT/build-fuzz" && ctest -j "$(nproc)" --output-on-failure --timeout 300)
 if [ $sanitize -eq 1 ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$ZOO_ROOT/scripts/lsan.supp:print_suppressions=0

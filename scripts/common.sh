@@ -4,7 +4,7 @@
 ZOO_PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation2
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   espeak-ng xvfb xauth)
 
 zoo_install_packages() {
@@ -28,4 +28,13 @@ zoo_build() {
   local dir=$1; shift
   cmake -S "$ZOO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# zoo_build_fuzz DIR: the libFuzzer targets of tests/fuzz, built with clang (only
+# the libraries they need).
+zoo_build_fuzz() {
+  local dir=$1
+  cmake -S "$ZOO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOO_FUZZ=ON \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null || return 1
+  cmake --build "$dir" -j "$(nproc)" --target fuzzers
 }
