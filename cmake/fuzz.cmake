@@ -6,11 +6,20 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "ZOO_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++)")
 endif()
 
+# The script readers of the game, alone (they need only the files layer).
+file(GLOB _skripty CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/skripty/*.cpp)
+add_library(fuzz_skripty STATIC ${_skripty})
+target_include_directories(fuzz_skripty PUBLIC ${CMAKE_BINARY_DIR}/include/app)
+target_compile_options(fuzz_skripty PRIVATE ${ZOO_WARNINGS})
+target_link_libraries(fuzz_skripty PUBLIC platform_files)
+
 set(ZOO_FUZZ_LIBS_profile platform_files)
 set(ZOO_FUZZ_LIBS_seqfile platform_files)
 set(ZOO_FUZZ_LIBS_picture platform_gfx)
 set(ZOO_FUZZ_LIBS_wav platform_media)
 set(ZOO_FUZZ_LIBS_avi platform_media)
+set(ZOO_FUZZ_LIBS_pavilon fuzz_skripty)
+set(ZOO_FUZZ_LIBS_scena fuzz_skripty)
 
 # Seconds each target runs in the test suite.
 set(ZOO_FUZZ_TEST_SECONDS 4 CACHE STRING "Seconds each fuzz target runs in ctest")
