@@ -46,6 +46,7 @@ run_one() {
   local exe="$build/fuzz_$t" seeds="$ZOO_ROOT/tests/fuzz/corpus/$t"
   local work="$build/fuzz-corpus/$t" crashes="$build/fuzz-crashes/$t" log="$build/fuzz-logs/$t.log"
   if [ $scratch -eq 1 ]; then
+    log="$build/fuzz-logs/$t.test.log"
     mkdir -p "$build/fuzz-scratch"
     work=$(mktemp -d "$build/fuzz-scratch/$t.XXXXXX")
     trap 'rm -rf "$work"' RETURN
@@ -58,23 +59,23 @@ run_one() {
   nice -n 10 "$exe" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "$seeds" >"$log" 2>&1 || rc=$?
   local last execs
-  last=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -n 1 || true)
+  last=$(grep -aE '^#[0-9]+.*cov: ' "$log" | tail -n 1 || true)
   execs=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
   printf '%-16s %s exec/s: %s\n' "$t" "$(sed -E 's/^#([0-9]+)[[:space:]]+[A-Z]+[[:space:]]+/runs: \1 /; s/ corp:.*//' <<<"$last")" "${execs:-?}"
   if [ $rc -ne 0 ]; then
     echo "$t: FAILED (exit $rc), see $log; input kept in $crashes/" >&2
-    grep -E 'ERROR|SUMMARY|fuzz check failed|runtime error|deadly signal' "$log" | head -n 5 >&2 || true
+    tail -n 40 "$log" >&2 || true
     return 1
   fi
 }
 
-mkdir -p "$build/fuzz-logs"
+status=$(mktemp -d)
+trap 'rm -rf "$status"' EXIT
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  rm -f "$build/fuzz-logs/$t.ok"
-  (run_one "$t" && touch "$build/fuzz-logs/$t.ok") &
+  (run_one "$t" && touch "$status/$t") &
 done
 wait
 failed=0
-for t in "${targets[@]}"; do [ -e "$build/fuzz-logs/$t.ok" ] || failed=1; done
+for t in "${targets[@]}"; do [ -e "$status/$t" ] || failed=1; done
 exit $failed
