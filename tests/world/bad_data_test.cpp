@@ -1,0 +1,413 @@
+// The bad-data run: one file of each kind the sample pack holds, removed, cut to
+// half or garbled in a copy of the tree, then reached in play. Whatever the damage,
+// the child either gets a message naming the file or the screen goes on without
+// it; nothing hangs, input and the cursor come back, and neither the player list
+// nor the results file changes, since no save is due on these walks.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "guide/pavilon/frm_animace.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/message_box.h"
+#include "app/spolecne.h"
+#include "app/vysledky.h"
+#include "world/prochazka.h"
+#include "world/frm_jmena.h"
+#include "world/frm_planek.h"
+#include "world/frm_spital.h"
+
+namespace zoo_test {
+namespace {
+
+namespace ui = platform::ui;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+using Stuck = Zaseknuti;
+
+// The child's verbs over the walk on the sample tree, "Eva" of class 2 in its list.
+class Scenario {
+public:
+    Scenario() : p_(640, 480, 2) {}
+    platform::testing::Driver& driver() { return p_.d(); }
+    const fs::path& hd() const { return p_.hd(); }
+    fs::path windowsDir() const { return p_.hd().parent_path() / "windows"; }
+
+    // Through the results store, before the program starts.
+    void award(const std::string& pavilion, bool cure = false) {
+        zoo::cesta_hd = hd().string();
+        zoo::aktualni_hrac = Prochazka::kHrac;
+        std::string p = pavilion;
+        for (int i = 0; i < 3; ++i) zoo::udel_lek(p);
+        if (cure) zoo::vylec_zvire(p);
+        zoo::vynuluj_spolecne();
+    }
+    void start() { guard([&] { driver().start("frm_backgrnd"); }); }
+    bool welcomeStarted() {
+        if (!driver().isLoaded("frm_backgrnd")) return false;
+        const std::string& f = p_.pozadi().MMControl1.FileName();
+        return f.size() >= 9 && platform::text::UCase(f.substr(f.size() - 9)) == "INTRO.WAV";
+    }
+    bool showing(const std::string& name) { return driver().isLoaded(name) && driver().screen(name).Visible(); }
+    template <class T>
+    T& screen() { return driver().screen<T>(); }
+    bool inputOn() { return p_.vstup(); }
+    std::optional<ui::MessageBoxInfo> messageBox() { return driver().messageBox(); }
+
+    // Every call below returns quietly when the program ends with an error.
+    void click(const ui::Widget& w) { guard([&] { driver().click(w); }); }
+    void click(int x, int y) { guard([&] { driver().click(x, y); }); }
+    void move(int x, int y) { guard([&] { driver().move(x, y); }); }
+    void wait(platform::TimeMs ms) { guard([&] { driver().advance(ms); }); }
+    void answer(int vb) { guard([&] { driver().answer(vb); }); }
+    bool waitFor(const std::function<bool()>& pred, platform::TimeMs timeout, platform::TimeMs step) {
+        bool ok = false;
+        guard([&] { ok = p_.cekej_na(pred, timeout, step); });
+        return ok;
+    }
+    void clickSpot(int i) { guard([&] { p_.klikni_misto(i); }); }
+    void waitForBubble() { guard([&] { p_.cekej_na_bublinu(); }); }
+    void callGuide(const ui::Widget& icon) {
+        click(icon);
+        waitForBubble();
+    }
+    void callGuide() { callGuide(p_.pavilon().kralik_cmd); }
+    void choose(const std::string& word) { guard([&] { p_.vyber(word); }); }
+
+private:
+    void guard(const std::function<void()>& fn) {
+        if (driver().ended()) return;
+        try {
+            fn();
+        } catch (const Stuck&) {
+            if (!driver().ended()) throw;
+        } catch (const std::runtime_error&) {
+            // the driver's report of the program's end: the test reads fatalError()
+            if (!driver().ended()) throw;
+        }
+    }
+    Prochazka p_;
+};
+
+enum class Damage { Removed, Halved, Garbled };
+const char* name(Damage d) { return d == Damage::Removed ? "Removed" : d == Damage::Halved ? "Halved" : "Garbled"; }
+
+// How far the walk goes: each place includes the ones before it.
+enum class Place { Intro, PlayerList, Map, Pavilion, CuredPavilion, Guide, Exercise, Hospital, Pharmacy, Credits };
+
+// Where the damaged file lives.
+enum class Root { Tree, Windows, Installation };
+
+struct Case {
+    const char* kind;
+    const char* file;  // relative to its root, "/" between folders
+    Place place;
+    Root root = Root::Tree;
+    // Sounds and videos: the media layer plays nothing and the screen goes on.
+    bool goesOn = false;
+};
+
+// One representative file per kind and per screen that reads it.
+const Case kCases[] = {
+    {"settings", "TOVIKAR.INI", Place::Intro, Root::Windows},
+    {"picture", "INTRO/INTRO.16M", Place::Intro},
+    {"strip", "INTRO/HUBA.16M", Place::Intro},
+    {"video", "INTRO/PLOT.16M", Place::Intro, Root::Tree, true},
+    {"sound", "INTRO/INTRO.WAV", Place::Intro, Root::Tree, true},
+    {"picture", "JMENA/POZADI.16M", Place::PlayerList},
+    {"strip", "JMENA/posuvnik.16M", Place::PlayerList},
+    {"player list", "deti.dat", Place::PlayerList, Root::Installation},
+    {"picture", "ZOO/POZADI.16M", Place::Map},
+    {"video", "ZOO/13.16M", Place::Map, Root::Tree, true},
+    {"sound", "ZOO/HLASENI/1.WAV", Place::Map, Root::Tree, true},
+    {"results", "VYSLEDKY.DAT", Place::Pavilion, Root::Installation},
+    {"picture", "INTRO/DR.16M", Place::Pavilion},
+    {"video", "INTRO/DR_ANI.16M", Place::Pavilion, Root::Tree, true},
+    {"script", "ZIRAFY/ZIRAFY.scr", Place::CuredPavilion},
+    {"picture", "ZIRAFY/POZADI.16M", Place::CuredPavilion},
+    {"video", "ZIRAFY/GIRAFFE.16M", Place::CuredPavilion, Root::Tree, true},
+    {"sound", "ZIRAFY/LEAVES.WAV", Place::CuredPavilion, Root::Tree, true},
+    {"sound", "TEXTY/ZIRAFY.WAV", Place::CuredPavilion, Root::Tree, true},
+    {"picture", "INTRO/ZAJIC.16M", Place::Guide},
+    {"exercise data", "HRY/game1.dat", Place::Exercise},
+    {"picture", "HRY/HRA11.16M", Place::Exercise},
+    {"sound", "TEXTY/H1.WAV", Place::Exercise, Root::Tree, true},
+    {"picture", "NEM1/POZADI.16M", Place::Hospital},
+    {"script", "NEM1/ZIRAFA.SCR", Place::Hospital},
+    {"video", "NEM1/ZIRAFA.16M", Place::Hospital, Root::Tree, true},
+    {"sound", "NEM1/ZIRAFA.WAV", Place::Hospital, Root::Tree, true},
+    {"picture", "LEKARNA/POZADI.16M", Place::Pharmacy},
+    {"video", "LEKARNA/ZAJIC.16M", Place::Pharmacy, Root::Tree, true},
+    {"results", "VYSLEDKY.DAT", Place::Pharmacy, Root::Installation},
+    {"picture", "KREDITY/POZADI.16M", Place::Credits},
+    {"strip", "KREDITY/LEVY.16M", Place::Credits},
+};
+
+struct Param {
+    Case c;
+    Damage damage;
+};
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+const char* name(Place p) {
+    static const char* const names[] = {"Intro",         "PlayerList", "Map",      "Pavilion", "CuredPavilion",
+                                        "Guide",         "Exercise",   "Hospital", "Pharmacy", "Credits"};
+    return names[static_cast<int>(p)];
+}
+
+std::string testName(const ::testing::TestParamInfo<Param>& info) {
+    std::string s = std::string(name(info.param.c.place)) + "_";
+    for (char ch : std::string(info.param.c.file))
+        s += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return s + "_" + name(info.param.damage);
+}
+
+void PrintTo(const Param& p, std::ostream* os) { *os << p.c.file << " " << name(p.damage) << " in " << name(p.c.place); }
+
+std::vector<Param> allCases() {
+    std::vector<Param> v;
+    for (const Case& c : kCases)
+        for (Damage d : {Damage::Removed, Damage::Halved, Damage::Garbled}) v.push_back({c, d});
+    return v;
+}
+
+// The same bytes every run: a third of them (after the first four, which keep a
+// file's signature) replaced by pseudo-random ones.
+std::string garble(std::string bytes, const std::string& seed) {
+    std::uint32_t x = 2166136261u;
+    for (unsigned char ch : seed) x = (x ^ ch) * 16777619u;
+    for (std::size_t i = 4; i < bytes.size(); ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        if (x % 3 == 0) bytes[i] = static_cast<char>(x >> 24);
+    }
+    return bytes;
+}
+
+// Makes `rel` under `root` a file of its own: each folder on the way that links
+// into the shared tree becomes a real folder of links, so only this copy changes.
+fs::path ownCopy(const fs::path& root, const std::string& rel) {
+    fs::path at = root;
+    const fs::path relPath(rel);
+    for (auto it = relPath.begin(); it != relPath.end(); ++it) {
+        at /= *it;
+        if (!fs::is_symlink(at)) continue;
+        const fs::path target = fs::read_symlink(at);
+        fs::remove(at);
+        if (fs::is_directory(target)) {
+            fs::create_directories(at);
+            for (const auto& e : fs::directory_iterator(target)) fs::create_symlink(e.path(), at / e.path().filename());
+        } else {
+            fs::copy_file(target, at);
+        }
+    }
+    return at;
+}
+
+class BadData : public ::testing::TestWithParam<Param> {
+protected:
+    // A box on screen: read, remembered, answered.
+    bool answerBox() {
+        auto box = s_->messageBox();
+        if (!box) return false;
+        said_.push_back(*box);
+        s_->answer(box->yesNo ? ui::vbNo : ui::vbOK);
+        return true;
+    }
+
+    // Lets time pass until pred holds, answering boxes on the way. False when the
+    // program ended first; a wait that never comes true is a hang.
+    bool reach(const std::function<bool()>& pred, const std::string& what, platform::TimeMs timeout = 60000) {
+        auto& d = s_->driver();
+        for (int boxes = 0; boxes < 5; ++boxes) {
+            const bool ok = s_->waitFor([&] { return d.messageBox().has_value() || pred(); }, timeout, 10);
+            if (d.ended()) return false;
+            if (!ok) throw Stuck("hung waiting for " + what);
+            if (!answerBox()) return true;
+        }
+        throw Stuck("message after message waiting for " + what);
+    }
+
+    // The child's walk up to `place`; false when the program ended on the way.
+    bool walk(Place place) {
+        auto& d = s_->driver();
+        s_->start();
+        if (!reach([&] { return s_->welcomeStarted(); }, "the welcome")) return false;
+        if (place == Place::Intro) {
+            // The welcome and the rabbit's mouth to their end.
+            s_->wait(8000);
+            return !d.ended();
+        }
+        s_->click(320, 100);
+        if (!reach([&] { return s_->showing("frm_jmena"); }, "the player list")) return false;
+        if (place == Place::PlayerList) return true;
+
+        auto& jmena = s_->screen<zoo::frm_jmena>();
+        if (jmena.radek_se_jmeny.Count() < 1) return true;
+        s_->click(jmena.radek_se_jmeny(0));
+        s_->click(jmena.aktivni(2));
+        if (!reach([&] { return s_->showing("frm_planek"); }, "the map")) return false;
+        if (place == Place::Map) {
+            // A hover video and the first announcement.
+            const auto& r = zoo::aktivni_mista()[13].stitek;
+            const auto o = d.screenRect(s_->screen<zoo::frm_planek>());
+            s_->move(o.x + 1, o.y + 1);
+            s_->move(o.x + r.x + r.w / 2, o.y + r.y + r.h / 2);
+            s_->wait(14000);
+            return !d.ended();
+        }
+
+        if (place == Place::Hospital) {
+            s_->clickSpot(zoo::kMistoSpital);
+            auto settled = [&] {
+                return s_->showing("frm_spital") && !s_->screen<zoo::frm_spital>().scena_hraje() && s_->inputOn();
+            };
+            if (!reach(settled, "the hospital")) return false;
+            s_->callGuide(s_->screen<zoo::frm_spital>().maskovany_kralik);
+            s_->choose("NEM1_4");
+            if (!reach(settled, "the scene's end")) return false;
+            s_->wait(2000);
+            return !d.ended();
+        }
+        if (place == Place::Pharmacy || place == Place::Credits) {
+            s_->clickSpot(zoo::kMistoKralik);
+            s_->waitForBubble();
+            if (place == Place::Pharmacy) {
+                s_->choose("LEKY");
+                if (!reach([&] { return s_->showing("frm_lekarna") && s_->inputOn(); }, "the pharmacy")) return false;
+                s_->wait(8000);
+                return !d.ended();
+            }
+            s_->choose("KONEC");
+            if (!s_->messageBox()) throw Stuck("no question before leaving");
+            s_->answer(ui::vbYes);
+            // The credits to their end, and the program with them.
+            reach([&] { return false; }, "the credits' end", 120000);
+            return false;
+        }
+
+        s_->clickSpot(13);
+        if (!reach([&] {
+                return s_->showing("frm_animace") && !s_->screen<zoo::frm_animace>().doktor_hraje() && s_->inputOn();
+            }, "the pavilion"))
+            return false;
+        if (place == Place::Pavilion) return true;
+        if (place == Place::CuredPavilion) {
+            auto& pav = s_->screen<zoo::frm_animace>();
+            // The speaking description, then the first hot spot's animation.
+            s_->wait(6000);
+            if (pav.hot_spot.Count() > 1) {
+                s_->click(pav.hot_spot(1));
+                if (!reach([&] { return s_->inputOn(); }, "the animation's end")) return false;
+                s_->wait(2000);
+            }
+            return !d.ended();
+        }
+
+        s_->callGuide();
+        if (place == Place::Guide) return !d.ended();
+        s_->choose("HRA");
+        if (!reach([&] { return s_->showing("frm_hra1") || (s_->showing("frm_animace") && !said_.empty()); },
+                   "the exercise"))
+            return false;
+        s_->wait(6000);  // the spoken instruction
+        return !d.ended();
+    }
+
+    std::unique_ptr<Scenario> s_;
+    std::vector<ui::MessageBoxInfo> said_;
+};
+
+TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
+    const Case& c = GetParam().c;
+    const Damage damage = GetParam().damage;
+    // Eva's class 2 plays the number words in the giraffes' pavilion.
+    s_ = std::make_unique<Scenario>();
+    if (c.place == Place::CuredPavilion) s_->award("\\ZIRAFY", true);
+    // The hospital cures the giraffes before their scene: that save is due.
+    const bool saveDue = c.place == Place::Hospital;
+    if (saveDue) s_->award("\\ZIRAFY");
+
+    const fs::path root = c.root == Root::Windows ? s_->windowsDir() : s_->hd();
+    const fs::path file = ownCopy(root, c.file);
+    ASSERT_TRUE(fs::is_regular_file(file)) << file;
+    switch (damage) {
+        case Damage::Removed: fs::remove(file); break;
+        case Damage::Halved: fs::resize_file(file, fs::file_size(file) / 2); break;
+        case Damage::Garbled: writeFile(file, garble(readFile(file), c.file)); break;
+    }
+    const std::string players = readFile(s_->hd() / "deti.dat");
+    const std::string results = readFile(s_->hd() / "VYSLEDKY.DAT");
+    const bool resultsThere = fs::exists(s_->hd() / "VYSLEDKY.DAT");
+
+    bool wentOn = false;
+    try {
+        wentOn = walk(c.place);
+    } catch (const Stuck& e) {
+        ADD_FAILURE() << e.what();
+    }
+    auto& d = s_->driver();
+
+    // What the child was told names the file (the start-up step's own messages
+    // name no file: they say the disk cannot be read and the program ends).
+    const std::string base = platform::text::UCase(baseName(c.file));
+    auto names = [&](const std::string& text) {
+        return platform::text::UCase(text).find(base) != std::string::npos;
+    };
+    std::string outcome = d.ended() ? (d.fatalError() ? "ended: " + *d.fatalError() : "ended")
+                                    : (wentOn ? "went on" : "stopped");
+    for (const auto& m : said_) outcome += " | told: " + m.text;
+    RecordProperty("outcome", outcome);
+    for (const auto& m : said_) {
+        const bool startUp = m.title == "Error" && m.icon == ui::vbCritical &&
+                             (m.text.find("CD-ROM") != std::string::npos ||
+                              m.text.rfind("There was an error no. ", 0) == 0);
+        EXPECT_TRUE(names(m.text) || (startUp && c.place == Place::Intro)) << "told: " << m.text;
+    }
+    if (c.place == Place::Credits && d.ended() && !d.fatalError()) {
+        EXPECT_EQ(d.exitCode(), 0);
+    } else if (d.ended()) {
+        EXPECT_FALSE(c.goesOn) << "the program ended: " << d.fatalError().value_or("(no error)");
+        if (d.fatalError()) {
+            EXPECT_TRUE(names(*d.fatalError())) << *d.fatalError();
+        }
+        EXPECT_TRUE(d.fatalError() || !said_.empty()) << "the program ended without a word";
+    } else {
+        EXPECT_TRUE(wentOn);
+        EXPECT_TRUE(!c.goesOn || said_.empty()) << "told: " << said_.front().text;
+    }
+    EXPECT_TRUE(s_->inputOn());
+    EXPECT_TRUE(d.cursorVisible());
+    EXPECT_EQ(readFile(s_->hd() / "deti.dat"), players);
+    EXPECT_EQ(fs::exists(s_->hd() / "VYSLEDKY.DAT"), resultsThere || saveDue);
+    if (saveDue && wentOn) {
+        EXPECT_NE(readFile(s_->hd() / "VYSLEDKY.DAT"), results) << "the cure was not saved";
+    } else if (!saveDue) {
+        EXPECT_EQ(readFile(s_->hd() / "VYSLEDKY.DAT"), results);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, BadData, ::testing::ValuesIn(allCases()), testName);
+
+}  // namespace
+}  // namespace zoo_test
