@@ -88,6 +88,13 @@ public:
     }
     void callGuide() { callGuide(p_.pavilon().kralik_cmd); }
     void choose(const std::string& word) { guard([&] { p_.vyber(word); }); }
+    bool offers(const std::string& word) {
+        for (const zoo::PolozkaMenu& p : p_.kralik().polozky_menu)
+            if (p.word == word) return true;
+        return false;
+    }
+    // Runs fn on the program's thread.
+    void inProgram(std::function<void()> fn) { guard([&] { p_.v_programu(std::move(fn)); }); }
 
 private:
     void guard(const std::function<void()>& fn) {
@@ -143,7 +150,9 @@ const Case kCases[] = {
     {"video", "ZIRAFY/GIRAFFE.16M", Place::CuredPavilion, Root::Tree, true},
     {"sound", "ZIRAFY/LEAVES.WAV", Place::CuredPavilion, Root::Tree, true},
     {"sound", "TEXTY/ZIRAFY.WAV", Place::CuredPavilion, Root::Tree, true},
-    {"picture", "INTRO/ZAJIC.16M", Place::Guide},
+    {"video", "INTRO/ZAJIC.16M", Place::Guide, Root::Tree, true},
+    {"picture", "OTAZKY/MAPA.16M", Place::Guide},
+    {"sound", "kralik.zvk", Place::Guide, Root::Installation, true},
     {"exercise data", "HRY/game1.dat", Place::Exercise},
     {"picture", "HRY/HRA11.16M", Place::Exercise},
     {"sound", "TEXTY/H1.WAV", Place::Exercise, Root::Tree, true},
@@ -151,6 +160,7 @@ const Case kCases[] = {
     {"script", "NEM1/ZIRAFA.SCR", Place::Hospital},
     {"video", "NEM1/ZIRAFA.16M", Place::Hospital, Root::Tree, true},
     {"sound", "NEM1/ZIRAFA.WAV", Place::Hospital, Root::Tree, true},
+    {"results", "VYSLEDKY.DAT", Place::Hospital, Root::Installation},
     {"picture", "LEKARNA/POZADI.16M", Place::Pharmacy},
     {"video", "LEKARNA/ZAJIC.16M", Place::Pharmacy, Root::Tree, true},
     {"results", "VYSLEDKY.DAT", Place::Pharmacy, Root::Installation},
@@ -284,7 +294,11 @@ protected:
             };
             if (!reach(settled, "the hospital")) return false;
             s_->callGuide(s_->screen<zoo::frm_spital>().maskovany_kralik);
-            s_->choose("NEM1_4");
+            if (d.ended()) return false;
+            // Without its medicines (a results file that lost them) the giraffe is
+            // not offered: the child leaves it be.
+            cureChosen_ = s_->offers("NEM1_4");
+            s_->choose(cureChosen_ ? "NEM1_4" : "NIC");
             if (!reach(settled, "the scene's end")) return false;
             s_->wait(2000);
             return !d.ended();
@@ -336,6 +350,7 @@ protected:
 
     std::unique_ptr<Scenario> s_;
     std::vector<ui::MessageBoxInfo> said_;
+    bool cureChosen_ = false;
 };
 
 TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
@@ -345,8 +360,7 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
     s_ = std::make_unique<Scenario>();
     if (c.place == Place::CuredPavilion) s_->award("\\ZIRAFY", true);
     // The hospital cures the giraffes before their scene: that save is due.
-    const bool saveDue = c.place == Place::Hospital;
-    if (saveDue) s_->award("\\ZIRAFY");
+    if (c.place == Place::Hospital) s_->award("\\ZIRAFY");
 
     const fs::path root = c.root == Root::Windows ? s_->windowsDir() : s_->hd();
     const fs::path file = ownCopy(root, c.file);
@@ -367,6 +381,15 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
         ADD_FAILURE() << e.what();
     }
     auto& d = s_->driver();
+    const bool saveDue = cureChosen_;
+    if (saveDue && !d.ended()) {
+        bool cured = false;
+        s_->inProgram([&] {
+            std::string pav = "\\ZIRAFY";
+            cured = zoo::je_vylecene(pav);
+        });
+        EXPECT_TRUE(cured) << "the cure was not saved";
+    }
 
     // What the child was told names the file (the start-up step's own messages
     // name no file: they say the disk cannot be read and the program ends).
@@ -376,6 +399,7 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
     };
     std::string outcome = d.ended() ? (d.fatalError() ? "ended: " + *d.fatalError() : "ended")
                                     : (wentOn ? "went on" : "stopped");
+    if (cureChosen_) outcome += ", the giraffes treated";
     for (const auto& m : said_) outcome += " | told: " + m.text;
     RecordProperty("outcome", outcome);
     for (const auto& m : said_) {
@@ -400,9 +424,7 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
     EXPECT_TRUE(d.cursorVisible());
     EXPECT_EQ(readFile(s_->hd() / "deti.dat"), players);
     EXPECT_EQ(fs::exists(s_->hd() / "VYSLEDKY.DAT"), resultsThere || saveDue);
-    if (saveDue && wentOn) {
-        EXPECT_NE(readFile(s_->hd() / "VYSLEDKY.DAT"), results) << "the cure was not saved";
-    } else if (!saveDue) {
+    if (!saveDue) {
         EXPECT_EQ(readFile(s_->hd() / "VYSLEDKY.DAT"), results);
     }
 }
