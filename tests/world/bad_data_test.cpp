@@ -15,11 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "games/drag/frm_hra1.h"
 #include "guide/pavilon/frm_animace.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/message_box.h"
 #include "app/spolecne.h"
 #include "app/vysledky.h"
+#include "games/resitel.h"
+#include "platform/files/profile.h"
 #include "world/prochazka.h"
 #include "world/frm_jmena.h"
 #include "world/frm_planek.h"
@@ -49,9 +52,15 @@ public:
     fs::path windowsDir() const { return p_.hd().parent_path() / "windows"; }
 
     // Through the results store, before the program starts.
-    void award(const std::string& pavilion, bool cure = false) {
+    void award(const std::string& pavilion, bool cure = false, const std::string& player = Prochazka::kHrac) {
         zoo::cesta_hd = hd().string();
-        zoo::aktualni_hrac = Prochazka::kHrac;
+        zoo::aktualni_hrac = player;
+        if (player != Prochazka::kHrac) {
+            const auto v = zoo::pocatecni_vysledky();
+            platform::files::writeProfileBatch(
+                player, {{"Leky", v.Leky}, {"CRC1", v.CRC1}, {"Vylecena", v.Vylecena}, {"CRC2", v.CRC2}},
+                (hd() / "VYSLEDKY.DAT").string());
+        }
         std::string p = pavilion;
         for (int i = 0; i < 3; ++i) zoo::udel_lek(p);
         if (cure) zoo::vylec_zvire(p);
@@ -88,6 +97,7 @@ public:
     }
     void callGuide() { callGuide(p_.pavilon().kralik_cmd); }
     void choose(const std::string& word) { guard([&] { p_.vyber(word); }); }
+    void solve(zoo::hra_dvojice& game) { guard([&] { vyres_dvojice(driver(), game); }); }
     bool offers(const std::string& word) {
         for (const zoo::PolozkaMenu& p : p_.kralik().polozky_menu)
             if (p.word == word) return true;
@@ -115,7 +125,7 @@ enum class Damage { Removed, Halved, Garbled };
 const char* name(Damage d) { return d == Damage::Removed ? "Removed" : d == Damage::Halved ? "Halved" : "Garbled"; }
 
 // How far the walk goes: each place includes the ones before it.
-enum class Place { Intro, PlayerList, Map, Pavilion, CuredPavilion, Guide, Exercise, Hospital, Pharmacy, Credits };
+enum class Place { Intro, PlayerList, Map, Pavilion, CuredPavilion, Guide, Exercise, Award, Hospital, Pharmacy, Credits };
 
 // Where the damaged file lives.
 enum class Root { Tree, Windows, Installation };
@@ -156,6 +166,9 @@ const Case kCases[] = {
     {"exercise data", "HRY/game1.dat", Place::Exercise},
     {"picture", "HRY/HRA11.16M", Place::Exercise},
     {"sound", "TEXTY/H1.WAV", Place::Exercise, Root::Tree, true},
+    {"results", "VYSLEDKY.DAT", Place::Award, Root::Installation},
+    {"picture", "LEKARNA/LEK1.16M", Place::Award},
+    {"sound", "OTAZKY/BRAVO.WAV", Place::Award, Root::Tree, true},
     {"picture", "NEM1/POZADI.16M", Place::Hospital},
     {"script", "NEM1/ZIRAFA.SCR", Place::Hospital},
     {"video", "NEM1/ZIRAFA.16M", Place::Hospital, Root::Tree, true},
@@ -180,7 +193,7 @@ std::string baseName(const std::string& path) {
 
 const char* name(Place p) {
     static const char* const names[] = {"Intro",         "PlayerList", "Map",      "Pavilion", "CuredPavilion",
-                                        "Guide",         "Exercise",   "Hospital", "Pharmacy", "Credits"};
+                                        "Guide",         "Exercise",   "Award",      "Hospital", "Pharmacy", "Credits"};
     return names[static_cast<int>(p)];
 }
 
@@ -345,12 +358,23 @@ protected:
                    "the exercise"))
             return false;
         s_->wait(6000);  // the spoken instruction
-        return !d.ended();
+        if (place == Place::Exercise || !s_->showing("frm_hra1") || d.ended()) return !d.ended();
+
+        // A right round, checked: a medicine is due.
+        auto& game = s_->screen<zoo::frm_hra1>();
+        s_->solve(game);
+        s_->callGuide(game.kralik_cmd);
+        if (d.ended()) return false;
+        s_->choose("KONTROLA");
+        awardChosen_ = true;
+        return reach([&] { return !d.isLoaded("frm_bravo") && s_->showing("frm_hra1") && s_->inputOn(); },
+                     "the game after the praise");
     }
 
     std::unique_ptr<Scenario> s_;
     std::vector<ui::MessageBoxInfo> said_;
     bool cureChosen_ = false;
+    bool awardChosen_ = false;
 };
 
 TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
@@ -361,6 +385,8 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
     if (c.place == Place::CuredPavilion) s_->award("\\ZIRAFY", true);
     // The hospital cures the giraffes before their scene: that save is due.
     if (c.place == Place::Hospital) s_->award("\\ZIRAFY");
+    // Another child's results, which no save of Eva's may touch.
+    s_->award("\\LVI", false, "Ondra");
 
     const fs::path root = c.root == Root::Windows ? s_->windowsDir() : s_->hd();
     const fs::path file = ownCopy(root, c.file);
@@ -371,6 +397,13 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
         case Damage::Garbled: writeFile(file, garble(readFile(file), c.file)); break;
     }
     const std::string players = readFile(s_->hd() / "deti.dat");
+    auto ondra = [&] {
+        std::string v;
+        for (const char* key : {"Leky", "CRC1", "Vylecena", "CRC2"})
+            v += platform::files::getProfileString("Ondra", key, "", (s_->hd() / "VYSLEDKY.DAT").string()) + ";";
+        return v;
+    };
+    const std::string ondraBefore = ondra();
     const std::string results = readFile(s_->hd() / "VYSLEDKY.DAT");
     const bool resultsThere = fs::exists(s_->hd() / "VYSLEDKY.DAT");
 
@@ -381,8 +414,15 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
         ADD_FAILURE() << e.what();
     }
     auto& d = s_->driver();
-    const bool saveDue = cureChosen_;
-    if (saveDue && !d.ended()) {
+    int medicines = 0;
+    if (awardChosen_ && !d.ended()) s_->inProgram([&] { medicines = zoo::pocet_leku(0); });
+    // A round right with a results file that cannot take the medicine (a group in
+    // no known state) beeps and writes nothing.
+    const bool saveDue = cureChosen_ || medicines > 0;
+    if (awardChosen_) {
+        EXPECT_TRUE(medicines == 1 || d.beeps() > 0) << "no medicine and no beep";
+    }
+    if (cureChosen_ && !d.ended()) {
         bool cured = false;
         s_->inProgram([&] {
             std::string pav = "\\ZIRAFY";
@@ -400,6 +440,7 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
     std::string outcome = d.ended() ? (d.fatalError() ? "ended: " + *d.fatalError() : "ended")
                                     : (wentOn ? "went on" : "stopped");
     if (cureChosen_) outcome += ", the giraffes treated";
+    if (awardChosen_) outcome += ", checked: " + std::to_string(medicines) + " medicine(s), " + std::to_string(d.beeps()) + " beep(s)";
     for (const auto& m : said_) outcome += " | told: " + m.text;
     RecordProperty("outcome", outcome);
     for (const auto& m : said_) {
@@ -427,6 +468,7 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
     if (!saveDue) {
         EXPECT_EQ(readFile(s_->hd() / "VYSLEDKY.DAT"), results);
     }
+    EXPECT_EQ(ondra(), ondraBefore) << "another child's results changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, BadData, ::testing::ValuesIn(allCases()), testName);
