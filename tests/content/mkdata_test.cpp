@@ -209,13 +209,17 @@ TEST_F(GeneratedTree, CheckCommandFailsAndNamesTheFile) {
     fs::remove_all(t);
 }
 
-TEST_F(GeneratedTree, EveryFrameCarriesItsNumber) {
+// A child never sees frame-number marks; fixtures that need them stamp their own.
+TEST_F(GeneratedTree, FramesCarryNoNumberMarks) {
     for (const char* video : {"INTRO/PLOT.16M", "INTRO/ZAJIC.16M", "DEKUJEM/ZAJOCH.16M"}) {
         SCOPED_TRACE(video);
         auto v = mkdata::readVideo((base() / video).string());
         ASSERT_FALSE(v.frames.empty());
-        for (std::size_t i = 0; i < v.frames.size(); ++i) EXPECT_EQ(mkdata::readFrameStamp(v.frames[i]), static_cast<int>(i));
+        for (const auto& f : v.frames) EXPECT_EQ(mkdata::readFrameStamp(f), std::nullopt);
     }
+    Bitmap marked = solid(8, 8);
+    mkdata::stampFrame(marked, 300);
+    EXPECT_EQ(mkdata::readFrameStamp(marked), 300);
     EXPECT_EQ(mkdata::readFrameStamp(solid(8, 8)), std::nullopt);
 }
 

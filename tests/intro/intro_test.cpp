@@ -3,7 +3,7 @@
 // the picture while the mouth moves every 75 ms.
 #include <set>
 
-#include "../../tools/mkdata/frame_stamp.h"
+#include "platform/media/video.h"
 #include "players/scenar.h"
 
 namespace zoo_test {
@@ -72,7 +72,24 @@ TEST_F(IntroTest, RabbitStaysAndMouthShowsCellsOneToThreeEvery75Ms) {
     ASSERT_TRUE(welcome_started());
     ui::PictureBox& pic = bg.intro_pic;
 
-    auto rabbit_frame = [&] { return mkdata::readFrameStamp(grab(pic, 11, 144, 120, 244)); };
+    // The video's frame the box shows, told apart outside the mouth cell (the
+    // frames of the rising rabbit all differ there).
+    const std::string plot = read_file(sample_tree() / "INTRO" / "PLOT.16M");
+    const platform::media::VideoClip clip = platform::media::decodeAvi(
+        std::span(reinterpret_cast<const std::uint8_t*>(plot.data()), plot.size()), "PLOT.16M");
+    auto rabbit_frame = [&]() -> int {
+        const gfx::Bitmap shown = grab(pic, 11, 144, 120, 244);
+        const gfx::Rect mouthInBox{64 - 11, 312 - 144, 23, 21};
+        for (int k = 0; k < clip.frameCount(); ++k) {
+            const gfx::Bitmap& f = clip.frames[static_cast<std::size_t>(k)];
+            bool same = true;
+            for (int y = 0; same && y < f.height(); ++y)
+                for (int x = 0; same && x < f.width(); ++x)
+                    if (!mouthInBox.contains(x, y)) same = shown.at(x, y) == f.at(x, y);
+            if (same) return k;
+        }
+        return -1;
+    };
     EXPECT_EQ(rabbit_frame(), 15);
 
     const gfx::Bitmap strip = picture("INTRO", "HUBA");

@@ -122,6 +122,20 @@ TEST_F(Drawing, AHiddenPictureBoxKeepsWhatWasDrawnIntoItsWindow) {
     EXPECT_EQ(f.buffer.Point(3, 4), kRed);
 }
 
+// A window squeezed to no width (its height kept) and widened again repaints
+// instead of copying rows of a surface that has none.
+TEST_F(Drawing, AWindowSqueezedToNoWidthGrowsBackClean) {
+    f.Show();
+    gdi::SetPixel(f.okno.hDC(), 1, 1, kGreen);
+    turn();
+    const int w = f.okno.Width();
+    f.okno.setWidth(0);
+    turn();
+    f.okno.setWidth(w);
+    turn();
+    EXPECT_EQ(f.okno.Point(1, 1), f.okno.BackColor());
+}
+
 TEST_F(Drawing, PictureIsASnapshotAndBackColorOrPictureDiscardDrawings) {
     f.setAutoRedraw(true);
     f.Line(0, 0, 10, 0, kRed);

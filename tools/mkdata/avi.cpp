@@ -4,7 +4,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "mkdata/frame_stamp.h"
 #include "mkdata/output.h"
 #include "platform/media/video.h"
 #include "platform/media/video_writer.h"
@@ -18,7 +17,6 @@ void writeAvi(const std::string& path, std::vector<Bitmap> frames, int fps) {
     for (auto& f : frames)
         if (f.width() != frames[0].width() || f.height() != frames[0].height())
             throw std::runtime_error(path + ": frames of different sizes");
-    for (std::size_t i = 0; i < frames.size(); ++i) stampFrame(frames[i], static_cast<int>(i));
     platform::media::AviOptions options;
     options.fps = fps;
     options.encoder = "rawvideo";

@@ -12,8 +12,8 @@ namespace mkdata {
 inline constexpr int kVideoFps = 15;
 
 // Writes the frames (all of one size) to path through a temporary file in the same
-// folder that replaces path only when complete. Each frame is stamped with its
-// number first (frame_stamp.h). Throws std::runtime_error naming the file.
+// folder that replaces path only when complete. Throws std::runtime_error naming
+// the file.
 void writeAvi(const std::string& path, std::vector<platform::gfx::Bitmap> frames, int fps = kVideoFps);
 
 struct VideoInfo {

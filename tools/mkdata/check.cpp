@@ -174,26 +174,56 @@ struct Checker {
         return v;
     }
 
-    // A video that starts where a picture already shows the same pixels starts without a
-    // jump (the two pixels of the frame's number aside).
-    void startsOn(const std::string& videoPath, const std::string& picturePath, const Rect& at, int frame = 0) {
+    // A video that plays over a picture: it starts where the picture already shows the
+    // same pixels (no jump), and in every frame whatever does not move is the picture's
+    // (no gap or stale patch around what moves). `over` (optional) is a picture shown on
+    // the picture first, at its place: the video plays over both.
+    struct Overlay {
+        std::string path;
+        int x = 0, y = 0;
+    };
+    void startsOn(const std::string& videoPath, const std::string& picturePath, const Rect& at, int frame = 0,
+                  const std::optional<Overlay>& over = std::nullopt) {
         const fs::path* vp = tree.find(videoPath);
         const fs::path* pp = tree.find(picturePath);
         if (!vp || !pp) return;
         try {
             VideoInfo v = readVideo(vp->string());
             Bitmap pic = platform::gfx::loadPicture(pp->string());
+            if (over) {
+                const fs::path* op = tree.find(over->path);
+                if (!op) return;
+                const Bitmap top = platform::gfx::loadPicture(op->string());
+                for (int y = 0; y < top.height(); ++y)
+                    for (int x = 0; x < top.width(); ++x)
+                        if (over->x + x < pic.width() && over->y + y < pic.height())
+                            pic.setPixel(over->x + x, over->y + y, top.pixel(x, y));
+            }
             if (frame >= static_cast<int>(v.frames.size())) return;
+            auto under = [&](int x, int y) { return pic.pixel(at.x + x, at.y + y); };
             const Bitmap& f = v.frames[static_cast<std::size_t>(frame)];
             long diff = 0;
             for (int y = 0; y < f.height(); ++y)
-                for (int x = 0; x < f.width(); ++x) {
-                    if (y == f.height() - 1 && x >= f.width() - 2) continue;
-                    diff += f.at(x, y) != pic.pixel(at.x + x, at.y + y);
-                }
+                for (int x = 0; x < f.width(); ++x) diff += f.at(x, y) != under(x, y);
             if (diff)
                 warn(videoPath, "frame " + std::to_string(frame) + " differs from " + picturePath + " under it in " +
                                     std::to_string(diff) + " pixels, so the picture jumps when it starts");
+            // Pixels that stay the same in every frame do not move: they must be the picture's.
+            long still = 0;
+            for (int y = 0; y < f.height(); ++y)
+                for (int x = 0; x < f.width(); ++x) {
+                    const auto c = v.frames.front().at(x, y);
+                    bool moves = false;
+                    for (const Bitmap& g : v.frames)
+                        if (g.at(x, y) != c) {
+                            moves = true;
+                            break;
+                        }
+                    still += !moves && c != under(x, y);
+                }
+            if (still)
+                warn(videoPath, std::to_string(still) + " pixels that never move differ from " + picturePath +
+                                    " under them, so every frame shows a patch there");
         } catch (const std::exception&) {
             // Unreadable files are reported where they are checked.
         }
@@ -344,7 +374,8 @@ std::vector<Fault> checkTree(const std::string& dir, const std::vector<std::stri
         }
     }
     if (in("INTRO")) {
-        ck.startsOn("INTRO/PLOT.16M", "INTRO/INTRO.16M", {11, 144, 120, 244});
+        // The title's sign is revealed before the rabbit rises behind it.
+        ck.startsOn("INTRO/PLOT.16M", "INTRO/INTRO.16M", {11, 144, 120, 244}, 0, Checker::Overlay{"INTRO/NADPIS.16M", 28, 48});
         ck.startsOn("INTRO/DR_ANI.16M", "INTRO/DR.16M", {206, 138, 224, 252});
         // The mouth's closed cell is where the video's last frame left the mouth.
         const fs::path* plot = tree.find("INTRO/PLOT.16M");

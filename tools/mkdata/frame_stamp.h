@@ -1,14 +1,14 @@
 #pragma once
-// Every video frame the generator writes carries its own number in two pixels of
-// its bottom row, at the right end:
+// A frame number written into two pixels of a frame's bottom row, at the right
+// end, for test fixtures that need to tell which frame a screen shows (the
+// generated tree carries no such marks: a child would see them):
 //
 //   (w - 1, h - 1) = RGB(0xA5, n >> 8, n & 0xFF)
 //   (w - 2, h - 1) = RGB(0x5A, ~n >> 8 & 0xFF, ~n & 0xFF)
 //
 // n is the frame's number counted from 0 (0..65535). The red bytes and the
 // complement make a stray match practically impossible, and neither pixel can be a
-// key colour. That corner is never keyed or read by the program: the guide's
-// entrance, the only keyed video, shows at most 126 of its 128 columns.
+// key colour.
 #include <optional>
 
 #include "platform/gfx/bitmap.h"

@@ -140,7 +140,7 @@ Bitmap doctorRoom(int frame, bool withDoctorArea) {
     panel(b, {40, 150, 140, 120}, rgb(170, 220, 250), rgb(120, 90, 60), 4, 4);
     c.rect(108, 152, 4, 116, rgb(120, 90, 60));
     c.rect(42, 208, 136, 4, rgb(120, 90, 60));
-    panel(b, {470, 140, 130, 180}, rgb(246, 246, 240), rgb(110, 120, 140), 6, 3);
+    panel(b, {470, 140, 130, 150}, rgb(246, 246, 240), rgb(110, 120, 140), 6, 3);
     c.rect(532, 160, 6, 30, pal::red);
     c.rect(520, 172, 30, 6, pal::red);
     for (int i = 0; i < 3; ++i) {
@@ -149,8 +149,8 @@ Bitmap doctorRoom(int frame, bool withDoctorArea) {
         Canvas m2 = fitBox(b, {482 + i * 38, 260, 32, 24}, 100, 66);
         drawMedicine(m2, 3 - i);
     }
-    // The patient's bed beside the doctor.
-    Canvas bed = fitBox(b, {420, 330, 200, 120}, 100, 60);
+    // The patient's bed beside the doctor, clear of the toolbar strip (from row 390).
+    Canvas bed = fitBox(b, {450, 296, 150, 90}, 100, 60);
     drawBed(bed);
     if (withDoctorArea) drawDoctorArea(b, frame);
     return b;
@@ -216,12 +216,16 @@ void addIntroJobs(const Content& content, Jobs& j) {
         o.picture("INTRO/SPITAL.16M", hospitalRabbit());
     });
     j.add("INTRO/PLOT.16M", [](Out& o) {
+        const Bitmap sign = title(introScene(0, RabbitLook{}, false));
         std::vector<Bitmap> frames;
         for (int k = 0; k < 16; ++k) {
             RabbitLook l;
             l.earTilt = k < 14 ? std::sin(k * 1.1) * 0.6 : 0;
             l.blink = k == 9;
+            // The title's sign is on the picture when the rabbit rises: its lower
+            // border reaches into the video's box.
             Bitmap s = introScene(rabbitDrop(k), l, k > 0);
+            paste(s, sign, kTitle.x, kTitle.y);
             frames.push_back(crop(s, kRabbitBox));
         }
         o.video("INTRO/PLOT.16M", std::move(frames));

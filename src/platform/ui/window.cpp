@@ -137,6 +137,8 @@ void Window::resizeSurface() {
     surface_ = gfx::Bitmap(c.w, c.h, gfx::Bitmap::Format::Color, backColor_);
     // The surface keeps what it showed where the sizes overlap; the rest repaints.
     int w = std::min(old.width(), c.w), h = std::min(old.height(), c.h);
+    // A surface 0 wide has no rows to copy (its row pointers may be null).
+    if (w <= 0) h = 0;
     for (int y = 0; y < h; ++y)
         std::memcpy(surface_.row(y), old.row(y), static_cast<std::size_t>(w) * sizeof(gfx::Color));
     clientResized();
