@@ -50,6 +50,7 @@ void Canvas::clientResized() {
     image_ = gfx::Bitmap();
     resetImage();
     int w = std::min(old.width(), image_.width()), h = std::min(old.height(), image_.height());
+    if (w <= 0) h = 0;  // no rows to copy from or into
     for (int y = 0; y < h; ++y)
         std::memcpy(image_.row(y), old.row(y), static_cast<std::size_t>(w) * sizeof(gfx::Color));
 }
