@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/tabulky/spital.h"
+#include "platform/files/atomic_file.h"
 #include "platform/gfx/picture_io.h"
+#include "platform/media/video.h"
 #include "world/frm_spital.h"
 #include "world/prochazka.h"
 
@@ -19,20 +21,19 @@ using zoo::tabulky::kPacienti;
 gfx::Bitmap obrazek_stromu(const std::string& cesta) {
     return gfx::loadPicture((vzorovy_strom() / cesta).string());
 }
-// Whether `b` shows `vzor` with its top-left corner at (x, y). The sample videos
-// carry their frame number in the last two pixels of their bottom row, which a
-// frame painted into the room keeps: those two are not compared.
+// Whether `b` shows `vzor` with its top-left corner at (x, y).
 bool ukazuje(const gfx::Bitmap& b, const gfx::Bitmap& vzor, int x, int y) {
     for (int yy = 0; yy < vzor.height(); ++yy)
         for (int xx = 0; xx < vzor.width(); ++xx)
-            if (b.at(x + xx, y + yy) != vzor.at(xx, yy) && !(yy == vzor.height() - 1 && xx >= vzor.width() - 2))
-                return false;
+            if (b.at(x + xx, y + yy) != vzor.at(xx, yy)) return false;
     return true;
 }
-// The frame number (from 0) a sample video's frame stamped into its corner.
-int razitko(const gfx::Bitmap& b, const gfx::Rect& r) {
-    const gfx::Color c = b.at(r.right() - 1, r.bottom() - 1);
-    return gfx::red(c) == 0xA5 ? gfx::green(c) * 256 + gfx::blue(c) : -1;
+// Frame k (from 0) of a sample video.
+gfx::Bitmap snimek_videa(const std::string& video, int k) {
+    const std::string bytes = platform::files::readWholeFile(vzorovy_strom() / video);
+    platform::media::VideoClip clip = platform::media::decodeAvi(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), video);
+    return std::move(clip.frames.at(static_cast<std::size_t>(k)));
 }
 
 class Spital : public ::testing::Test {
@@ -234,7 +235,8 @@ TEST_F(Spital, TheBackgroundFrameStaysInTheRoomsPicture) {
     // Painted before the first step, under the scene's window: frame 10 of the
     // script is the video's frame 9, the cured picture.
     EXPECT_TRUE(ukazuje(obraz(), vyleceny, ptak.luzko.x, ptak.luzko.y));
-    EXPECT_EQ(razitko(obraz(), spital().video.rect()), 9);
+    const gfx::Rect okno = spital().video.rect();
+    EXPECT_TRUE(ukazuje(obraz(), snimek_videa("NEM1/PTAK.16M", 9), okno.x, okno.y));
     p().musi([&] { return klidny(); }, 10000, "the scene never ended");
     EXPECT_TRUE(ukazuje(obraz(), vyleceny, ptak.luzko.x, ptak.luzko.y));
 }
