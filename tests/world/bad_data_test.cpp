@@ -5,12 +5,16 @@
 // nor the results file changes, since no save is due on these walks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +27,10 @@
 #include "app/vysledky.h"
 #include "games/resitel.h"
 #include "platform/files/profile.h"
-#include "world/prochazka.h"
+#include "app/frm_backgrnd.h"
+#include "guide/frm_kralik.h"
+#include "obrazovky.h"
+#include "platform/testing/driver.h"
 #include "world/frm_jmena.h"
 #include "world/frm_planek.h"
 #include "world/frm_spital.h"
@@ -31,6 +38,7 @@
 namespace zoo_test {
 namespace {
 
+namespace fs = std::filesystem;
 namespace ui = platform::ui;
 
 std::string readFile(const fs::path& p) {
@@ -41,84 +49,149 @@ void writeFile(const fs::path& p, const std::string& bytes) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
-using Stuck = Zaseknuti;
+// A walk that cannot go on.
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
-// The child's verbs over the walk on the sample tree, "Eva" of class 2 in its list.
+// The whole program headless under the driver, on an installation of its own: the
+// entries of the sample tree linked into it, and "Eva" of class 2 in its player
+// list and results. The child's verbs return quietly once the program has ended.
 class Scenario {
 public:
-    Scenario() : p_(640, 480, 2) {}
-    platform::testing::Driver& driver() { return p_.d(); }
-    const fs::path& hd() const { return p_.hd(); }
-    fs::path windowsDir() const { return p_.hd().parent_path() / "windows"; }
+    static constexpr const char* kEva = "Eva";
 
-    // Through the results store, before the program starts.
-    void award(const std::string& pavilion, bool cure = false, const std::string& player = Prochazka::kHrac) {
+    Scenario() {
+        const char* env = std::getenv("ZOO_BINARY_DIR");
+        const fs::path tree = fs::absolute(fs::path(env && *env ? env : ZOO_BINARY_DIR) / "data");
+        if (!fs::is_directory(tree / "INTRO"))
+            throw Stuck("the sample content tree is missing at " + tree.string() + ": build the 'content' target");
+        static int n = 0;
+        root_ = fs::temp_directory_path() / ("zoo-bad-data-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+        fs::remove_all(root_);
+        fs::create_directories(hd());
+        fs::create_directories(windowsDir());
+        for (const auto& e : fs::directory_iterator(tree)) {
+            const std::string name = platform::text::UCase(e.path().filename().string());
+            if (name != "DETI.DAT" && name != "VYSLEDKY.DAT") fs::create_symlink(e.path(), hd() / e.path().filename());
+        }
+        writeFile(windowsDir() / "TOVIKAR.INI", "[Pelinka tovikar]\r\nHD=" + hd().string() + "\r\n");
+        writeFile(hd() / "deti.dat", std::string("\"") + kEva + "\",2,3\r\n");
+        newResults(kEva);
+
+        platform::testing::Driver::Options o;
+        o.windowsDir = windowsDir();
+        o.throwOnFatal = false;
+        d_ = std::make_unique<platform::testing::Driver>(o);
+        zoo::vynuluj_spolecne();
+        zoo::registruj_obrazovky(d_->screens());
+    }
+    ~Scenario() {
+        d_.reset();
+        zoo::vynuluj_spolecne();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    Scenario(const Scenario&) = delete;
+    Scenario& operator=(const Scenario&) = delete;
+
+    platform::testing::Driver& driver() { return *d_; }
+    fs::path hd() const { return root_ / "hd"; }
+    fs::path windowsDir() const { return root_ / "windows"; }
+
+    // A new player's section of the results file, as the player list writes it.
+    void newResults(const std::string& player) {
+        const auto v = zoo::pocatecni_vysledky();
+        platform::files::writeProfileBatch(
+            player, {{"Leky", v.Leky}, {"CRC1", v.CRC1}, {"Vylecena", v.Vylecena}, {"CRC2", v.CRC2}},
+            (hd() / "VYSLEDKY.DAT").string());
+    }
+    // Through the results store, before the program starts: three medicines.
+    void award(const std::string& pavilion, bool cure = false, const std::string& player = kEva) {
+        if (player != kEva) newResults(player);
         zoo::cesta_hd = hd().string();
         zoo::aktualni_hrac = player;
-        if (player != Prochazka::kHrac) {
-            const auto v = zoo::pocatecni_vysledky();
-            platform::files::writeProfileBatch(
-                player, {{"Leky", v.Leky}, {"CRC1", v.CRC1}, {"Vylecena", v.Vylecena}, {"CRC2", v.CRC2}},
-                (hd() / "VYSLEDKY.DAT").string());
-        }
         std::string p = pavilion;
         for (int i = 0; i < 3; ++i) zoo::udel_lek(p);
         if (cure) zoo::vylec_zvire(p);
         zoo::vynuluj_spolecne();
     }
-    void start() { guard([&] { driver().start("frm_backgrnd"); }); }
+
+    void start() { d_->start("frm_backgrnd"); }
     bool welcomeStarted() {
-        if (!driver().isLoaded("frm_backgrnd")) return false;
-        const std::string& f = p_.pozadi().MMControl1.FileName();
+        if (!d_->isLoaded("frm_backgrnd")) return false;
+        const std::string& f = d_->screen<zoo::frm_backgrnd>().MMControl1.FileName();
         return f.size() >= 9 && platform::text::UCase(f.substr(f.size() - 9)) == "INTRO.WAV";
     }
-    bool showing(const std::string& name) { return driver().isLoaded(name) && driver().screen(name).Visible(); }
+    bool showing(const std::string& name) { return d_->isLoaded(name) && d_->screen(name).Visible(); }
     template <class T>
-    T& screen() { return driver().screen<T>(); }
-    bool inputOn() { return p_.vstup(); }
-    std::optional<ui::MessageBoxInfo> messageBox() { return driver().messageBox(); }
+    T& screen() { return d_->screen<T>(); }
+    bool inputOn() { return d_->app().loop().hardwareInputEnabled(); }
+    std::optional<ui::MessageBoxInfo> messageBox() { return d_->messageBox(); }
 
-    // Every call below returns quietly when the program ends with an error.
-    void click(const ui::Widget& w) { guard([&] { driver().click(w); }); }
-    void click(int x, int y) { guard([&] { driver().click(x, y); }); }
-    void move(int x, int y) { guard([&] { driver().move(x, y); }); }
-    void wait(platform::TimeMs ms) { guard([&] { driver().advance(ms); }); }
-    void answer(int vb) { guard([&] { driver().answer(vb); }); }
+    void click(const ui::Widget& w) { guard([&] { d_->click(w); }); }
+    void click(int x, int y) { guard([&] { d_->click(x, y); }); }
+    void move(int x, int y) { guard([&] { d_->move(x, y); }); }
+    void wait(platform::TimeMs ms) { guard([&] { d_->advance(ms); }); }
+    void answer(int vb) { guard([&] { d_->answer(vb); }); }
+    // Time passes in steps until pred holds; false after timeout ms or at the end.
+    // Stepping sees the intro's states between its timed waits.
     bool waitFor(const std::function<bool()>& pred, platform::TimeMs timeout, platform::TimeMs step) {
-        bool ok = false;
-        guard([&] { ok = p_.cekej_na(pred, timeout, step); });
-        return ok;
+        if (d_->ended()) return false;
+        const platform::TimeMs end = d_->now() + timeout;
+        d_->runUntilIdle();
+        while (!pred()) {
+            if (d_->now() >= end || d_->ended()) return false;
+            d_->advance(step);
+        }
+        return true;
     }
-    void clickSpot(int i) { guard([&] { p_.klikni_misto(i); }); }
-    void waitForBubble() { guard([&] { p_.cekej_na_bublinu(); }); }
+    // Spot i of the map.
+    void clickSpot(int i) {
+        if (d_->ended()) return;
+        const auto& r = zoo::aktivni_mista()[static_cast<std::size_t>(i)].stitek;
+        const auto o = d_->screenRect(screen<zoo::frm_planek>());
+        click(o.x + r.x + r.w / 2, o.y + r.y + r.h / 2);
+    }
+    void waitForBubble() {
+        auto out = [&] {
+            if (!d_->isLoaded("frm_kralik")) return false;
+            auto& k = screen<zoo::frm_kralik>();
+            return k.Visible() && k.bublina_pic.Visible() && k.pocet_polozek > 0 && inputOn();
+        };
+        if (!waitFor(out, 10000, 10) && !d_->ended()) throw Stuck("no bubble");
+    }
     void callGuide(const ui::Widget& icon) {
         click(icon);
         waitForBubble();
     }
-    void callGuide() { callGuide(p_.pavilon().kralik_cmd); }
-    void choose(const std::string& word) { guard([&] { p_.vyber(word); }); }
-    void solve(zoo::hra_dvojice& game) { guard([&] { vyres_dvojice(driver(), game); }); }
+    void callGuide() { callGuide(screen<zoo::frm_animace>().kralik_cmd); }
     bool offers(const std::string& word) {
-        for (const zoo::PolozkaMenu& p : p_.kralik().polozky_menu)
+        for (const zoo::PolozkaMenu& p : screen<zoo::frm_kralik>().polozky_menu)
             if (p.word == word) return true;
         return false;
     }
+    // Releases the left button on the bubble's row of `word`.
+    void choose(const std::string& word) {
+        if (d_->ended()) return;
+        auto& k = screen<zoo::frm_kralik>();
+        for (const zoo::PolozkaMenu& p : k.polozky_menu)
+            if (p.word == word) {
+                guard([&] { d_->click(k.bublina_pic, p.left + p.width / 2, p.top + p.height / 2); });
+                return;
+            }
+        throw Stuck("the bubble offers no " + word);
+    }
+    void solve(zoo::hra_dvojice& game) { guard([&] { vyres_dvojice(*d_, game); }); }
     // Runs fn on the program's thread.
-    void inProgram(std::function<void()> fn) { guard([&] { p_.v_programu(std::move(fn)); }); }
+    void inProgram(std::function<void()> fn) { guard([&] { d_->call(std::move(fn)); }); }
 
 private:
     void guard(const std::function<void()>& fn) {
-        if (driver().ended()) return;
-        try {
-            fn();
-        } catch (const Stuck&) {
-            if (!driver().ended()) throw;
-        } catch (const std::runtime_error&) {
-            // the driver's report of the program's end: the test reads fatalError()
-            if (!driver().ended()) throw;
-        }
+        if (!d_->ended()) fn();
     }
-    Prochazka p_;
+    fs::path root_;
+    std::unique_ptr<platform::testing::Driver> d_;
 };
 
 enum class Damage { Removed, Halved, Garbled };
