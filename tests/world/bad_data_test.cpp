@@ -1,8 +1,10 @@
 // The bad-data run: one file of each kind the sample pack holds, removed, cut to
 // half or garbled in a copy of the tree, then reached in play. Whatever the damage,
 // the child either gets a message naming the file or the screen goes on without
-// it; nothing hangs, input and the cursor come back, and neither the player list
-// nor the results file changes, since no save is due on these walks.
+// it; nothing hangs, input and the cursor come back, the player list never changes
+// and the results file changes only by a save that was due (a medicine earned, an
+// animal treated), never touching another child's results. The credit lines are
+// the program's own, so the credits read only their pictures.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
