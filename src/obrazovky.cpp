@@ -4,8 +4,13 @@
 #include "games/drag/frm_hra1.h"
 #include "games/drag/frm_hra2.h"
 #include "games/typed/frm_hra10.h"
+#include "games/typed/frm_hra11.h"
 #include "games/typed/frm_hra12.h"
+#include "games/typed/frm_hra14.h"
+#include "games/typed/frm_hra4.h"
+#include "games/typed/frm_hra6.h"
 #include "games/typed/frm_hra7.h"
+#include "games/typed/frm_hra8.h"
 #include "guide/frm_bravo.h"
 #include "guide/pavilon/frm_animace.h"
 #include "guide/frm_kralik.h"
@@ -34,18 +39,18 @@ void registruj_obrazovky(platform::ui::ScreenRegistry& r) {
     r.add<Rozpracovana<3>>("frm_hra13", 3);
     r.add<Rozpracovana<4>>("frm_hra15", 4);
     r.add<frm_hra10>("frm_hra10", 5);
-    r.add<Rozpracovana<6>>("frm_hra4", 6);
-    r.add<Rozpracovana<7>>("frm_hra8", 7);
+    r.add<frm_hra4>("frm_hra4", 6);
+    r.add<frm_hra8>("frm_hra8", 7);
     r.add<Rozpracovana<8>>("frm_hra3", 8);
-    r.add<Rozpracovana<9>>("frm_hra6", 9);
+    r.add<frm_hra6>("frm_hra6", 9);
     r.add<frm_hra2>("frm_hra2", 10);
     r.add<frm_hra12>("frm_hra12", 11);
-    r.add<Rozpracovana<12>>("frm_hra11", 12);
+    r.add<frm_hra11>("frm_hra11", 12);
     r.add<Rozpracovana<13>>("frm_hra9", 13);
     r.add<frm_hra7>("frm_hra7", 14);
     r.add<Rozpracovana<15>>("frm_hra5", 15);
     r.add<frm_hra1>("frm_hra1", 16);
-    r.add<Rozpracovana<17>>("frm_hra14", 17);
+    r.add<frm_hra14>("frm_hra14", 17);
     r.add<frm_kredity>("frm_kredity", 18);
     r.add<frm_jmena>("frm_jmena", 19);
     r.add<frm_spital>("frm_spital", 20);

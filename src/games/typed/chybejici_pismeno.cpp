@@ -1,7 +1,8 @@
 #include "games/typed/chybejici_pismeno.h"
 
 #include "app/spolecne.h"
-#include "games/typed/zaznamy.h"
+#include "games/data_hry.h"
+#include "games/typed/kolo.h"
 #include "platform/runtime/text.h"
 
 namespace zoo {
@@ -10,20 +11,20 @@ namespace text = platform::text;
 
 std::vector<slovo_s_pismenem> nacti_slova_s_pismenem(const std::string& soubor) {
     std::vector<slovo_s_pismenem> slova(kSlovSPismenem);
-    auto zaznamy = nacti_zaznamy(soubor, kSlovSPismenem, 2);
-    for (std::size_t k = 0; k < zaznamy.size(); ++k) {
-        const auto& z = zaznamy[k];
-        if (z[0].find('?') == std::string::npos) continue;
-        slova[k].slovo = z[0];
-        slova[k].pismeno = z[1].empty() ? std::string(" ") : text::Left(z[1], 1);
-    }
+    DatovySoubor f(soubor);
+    nacti_zaznamy(f, kSlovSPismenem, [&](int k) {
+        std::string slovo = f.pole();
+        const std::string pismeno = f.pole();
+        if (slovo.find('?') == std::string::npos) return;
+        slova[static_cast<std::size_t>(k - 1)] = {std::move(slovo), pismeno.empty() ? " " : text::Left(pismeno, 1)};
+    });
     return slova;
 }
 
-std::optional<std::vector<int>> vyber_slova(const std::vector<slovo_s_pismenem>& slova) {
+std::vector<int> vyber_slova(const std::vector<slovo_s_pismenem>& slova, const std::string& soubor) {
     std::vector<std::string> klice;
     for (const auto& s : slova) klice.push_back(s.slovo);
-    return rozdej(klice, 10);
+    return rozdej(klice, 10, soubor);
 }
 
 std::string pred_otaznikem(const std::string& slovo) {

@@ -1,7 +1,6 @@
 #pragma once
 // The missing letter of a heard word (frm_hra8) without its screen: the word
 // list, the round, the row test.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,12 @@ struct slovo_s_pismenem {
 
 // "\hry\game8.dat": the word and its missing letter, at most 160 records; places
 // the file does not fill stay empty. A word without its "?" stays empty too: its
-// box would have no place.
+// box would have no place. A missing file raises NepouzitelnaData.
 std::vector<slovo_s_pismenem> nacti_slova_s_pismenem(const std::string& soubor);
 
-// Item numbers (from 1) of the ten rows: no word twice, no empty place. nullopt
-// when the list has fewer than ten different words.
-std::optional<std::vector<int>> vyber_slova(const std::vector<slovo_s_pismenem>& slova);
+// Item numbers (from 1) of the ten rows: no word twice, no empty place. Raises
+// NepouzitelnaData when the list has fewer than ten different words.
+std::vector<int> vyber_slova(const std::vector<slovo_s_pismenem>& slova, const std::string& soubor);
 
 // The word's text before its "?" (the answer box stands right after it).
 std::string pred_otaznikem(const std::string& slovo);

@@ -1,7 +1,7 @@
 #include "games/typed/diktat.h"
 
 #include "app/spolecne.h"
-#include "games/typed/zaznamy.h"
+#include "games/data_hry.h"
 #include "platform/runtime/text.h"
 
 namespace zoo {
@@ -26,7 +26,14 @@ std::string zvuk_radku(int k, int n) {
     return cesta_dat + "\\hry\\dict\\" + std::to_string(k) + "_" + std::to_string(n) + ".WAV";
 }
 
-std::vector<std::string> nacti_diktat(const std::string& soubor) { return nacti_radky(soubor, kRadkuDiktatu); }
+std::vector<std::string> nacti_diktat(const std::string& soubor) {
+    DatovySoubor f(soubor);
+    std::vector<std::string> radky;
+    nacti_zaznamy(f, kRadkuDiktatu, [&](int) { radky.push_back(f.radek()); });
+    // Without a line there is nothing to type, and Enter would find no box.
+    if (radky.empty()) throw NepouzitelnaData(soubor, "holds no line");
+    return radky;
+}
 
 std::string najdi_carku_a_smaz_mezery(std::string s) {
     smaz_mezery_pred(s, ',');

@@ -14,7 +14,8 @@ inline constexpr int kRadkuDiktatu = 10;
 std::string soubor_diktatu(int k);
 std::string zvuk_radku(int k, int n);
 
-// The expected lines: the file's first ten lines, whole.
+// The expected lines: the file's first ten lines, whole. A missing file, or one
+// without a line, raises NepouzitelnaData.
 std::vector<std::string> nacti_diktat(const std::string& soubor);
 
 // Blanks in front of "," "." "!" "?" and after "." removed.

@@ -1,7 +1,8 @@
 #include "games/typed/slovesa.h"
 
 #include "app/spolecne.h"
-#include "games/typed/zaznamy.h"
+#include "games/data_hry.h"
+#include "games/typed/kolo.h"
 #include "platform/runtime/text.h"
 
 namespace zoo {
@@ -10,18 +11,19 @@ namespace text = platform::text;
 
 std::vector<sloveso> nacti_slovesa(const std::string& soubor) {
     std::vector<sloveso> s(kSloves);
-    auto zaznamy = nacti_zaznamy(soubor, kSloves, 5);
-    for (std::size_t k = 0; k < zaznamy.size(); ++k) {
-        auto& z = zaznamy[k];
-        s[k] = {std::move(z[0]), std::move(z[1]), std::move(z[2]), std::move(z[3]), std::move(z[4])};
-    }
+    DatovySoubor f(soubor);
+    nacti_zaznamy(f, kSloves, [&](int k) {
+        sloveso v;
+        for (std::string* pole : {&v.infinitiv, &v.pritomny, &v.budouci, &v.minuly, &v.rozkazovaci}) *pole = f.pole();
+        s[static_cast<std::size_t>(k - 1)] = std::move(v);
+    });
     return s;
 }
 
-std::optional<std::vector<int>> vyber_slovesa(const std::vector<sloveso>& slovesa) {
+std::vector<int> vyber_slovesa(const std::vector<sloveso>& slovesa, const std::string& soubor) {
     std::vector<std::string> klice;
     for (const auto& s : slovesa) klice.push_back(s.infinitiv);
-    return rozdej(klice, 10);
+    return rozdej(klice, 10, soubor);
 }
 
 std::string minuly_tvar(const std::string& minuly, int postavicka) {

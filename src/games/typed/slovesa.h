@@ -2,7 +2,6 @@
 // The verb table (frm_hra11) without its screen: the verbs, the round, the past
 // form of the player's figure, the row test and the Enter order of the boxes.
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,9 @@ struct sloveso {
 // records, places the file does not fill stay empty.
 std::vector<sloveso> nacti_slovesa(const std::string& soubor);
 
-// Item numbers (from 1) of the ten rows, every infinitive different; nullopt when
-// the table has fewer than ten different infinitives.
-std::optional<std::vector<int>> vyber_slovesa(const std::vector<sloveso>& slovesa);
+// Item numbers (from 1) of the ten rows, every infinitive different; raises
+// NepouzitelnaData when the table has fewer than ten different infinitives.
+std::vector<int> vyber_slovesa(const std::vector<sloveso>& slovesa, const std::string& soubor);
 
 // The past form expected from a player of figure 0..11: figures 6 to 11 (girls)
 // get an "a" in front of the first blank ("Paula went"), or at the end when there

@@ -1,6 +1,7 @@
 #include "games/typed/spisovne.h"
 
-#include "games/typed/zaznamy.h"
+#include "games/data_hry.h"
+#include "games/typed/kolo.h"
 #include "platform/runtime/text.h"
 
 namespace zoo {
@@ -9,15 +10,19 @@ namespace text = platform::text;
 
 std::vector<dvojice_slov> nacti_dvojice(const std::string& soubor) {
     std::vector<dvojice_slov> d(kDvojicSlov);
-    auto zaznamy = nacti_zaznamy(soubor, kDvojicSlov, 2);
-    for (std::size_t k = 0; k < zaznamy.size(); ++k) d[k] = {std::move(zaznamy[k][0]), std::move(zaznamy[k][1])};
+    DatovySoubor f(soubor);
+    nacti_zaznamy(f, kDvojicSlov, [&](int k) {
+        std::string nespisovne = f.pole();
+        std::string spisovne = f.pole();
+        d[static_cast<std::size_t>(k - 1)] = {std::move(nespisovne), std::move(spisovne)};
+    });
     return d;
 }
 
-std::optional<std::vector<int>> vyber_dvojice(const std::vector<dvojice_slov>& dvojice) {
+std::vector<int> vyber_dvojice(const std::vector<dvojice_slov>& dvojice, const std::string& soubor) {
     std::vector<std::string> klice;
     for (const auto& d : dvojice) klice.push_back(d.nespisovne);
-    return rozdej(klice, 10);
+    return rozdej(klice, 10, soubor);
 }
 
 bool spisovne_spravne(const std::string& napsano, const std::string& spisovne) {

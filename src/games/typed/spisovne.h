@@ -1,7 +1,6 @@
 #pragma once
 // The standard forms (frm_hra14) without its screen: the word pairs, the round,
 // the row test and the hint.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,9 @@ struct dvojice_slov {
 // the file does not fill stay empty.
 std::vector<dvojice_slov> nacti_dvojice(const std::string& soubor);
 
-// Item numbers (from 1) of the ten rows, every colloquial word different; nullopt
-// when the list has fewer than ten different ones.
-std::optional<std::vector<int>> vyber_dvojice(const std::vector<dvojice_slov>& dvojice);
+// Item numbers (from 1) of the ten rows, every colloquial word different; raises
+// NepouzitelnaData when the list has fewer than ten different ones.
+std::vector<int> vyber_dvojice(const std::vector<dvojice_slov>& dvojice, const std::string& soubor);
 
 // Right when the typed text, trimmed, equals the standard form in either case.
 bool spisovne_spravne(const std::string& napsano, const std::string& spisovne);

@@ -1,6 +1,7 @@
 // The typed games' own rules, without their screens: data files, rounds, row tests.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "app/spolecne.h"
@@ -10,7 +11,8 @@
 #include "games/typed/pismena.h"
 #include "games/typed/slovesa.h"
 #include "games/typed/spisovne.h"
-#include "games/typed/zaznamy.h"
+#include "games/data_hry.h"
+#include "games/typed/kolo.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/text.h"
 
@@ -20,7 +22,7 @@ using files_test::writeFile;
 
 namespace {
 
-class DataFile : public ::testing::Test {
+class TypedDataFiles : public ::testing::Test {
 protected:
     std::string write(const std::string& name, const std::string& text) {
         writeFile(dir_ / name, text);
@@ -29,36 +31,36 @@ protected:
     TempDir dir_;
 };
 
-TEST_F(DataFile, RecordsStopAtTheirCountAndACutRecordIsDropped) {
-    const std::string f = write("g.dat", "\"a\",\"b\"\r\n\"c\",\"d\"\r\n\"e\",\"f\"\r\n\"g\"\r\n");
-    EXPECT_EQ(nacti_zaznamy(f, 2, 2), (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", "d"}}));
-    EXPECT_EQ(nacti_zaznamy(f, 10, 2).size(), 3u);  // "g" has no second field
-    EXPECT_TRUE(nacti_zaznamy(write("e.dat", ""), 10, 2).empty());
-    EXPECT_EQ(files_test::errorOf([&] { nacti_zaznamy((dir_ / "none.dat").string(), 10, 2); }), 53);
-    // File 1 is free again after every reading, also after a failed one.
-    EXPECT_EQ(nacti_radky(f, 1), std::vector<std::string>{"\"a\",\"b\""});
+// The data file's name in the message of data that cannot make a round, or "".
+std::string nepouzitelna(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const NepouzitelnaData& e) {
+        return e.soubor;
+    }
+    return "";
 }
 
-TEST(Round, NoKeyTwiceNoEmptyKeyAndTooFewIsRefused) {
+TEST(TypedRound, NoKeyTwiceNoEmptyKeyAndTooFewIsRefused) {
     platform::setRandomSeed(7);
     std::vector<std::string> keys(160);
     const char* words[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
     for (int k = 0; k < 10; ++k) keys[k * 7] = words[k];
     keys[3] = "a";  // same text as item 1: never both in a round
     for (int r = 0; r < 20; ++r) {
-        auto round = rozdej(keys, 10);
-        ASSERT_TRUE(round);
+        const auto round = rozdej(keys, 10, "g.dat");
+        ASSERT_EQ(round.size(), 10u);
         std::set<std::string> seen;
-        for (int x : *round) {
+        for (int x : round) {
             ASSERT_FALSE(keys[x - 1].empty());
             EXPECT_TRUE(seen.insert(keys[x - 1]).second);
         }
     }
     keys[63] = "";  // "j" gone: nine different words left
-    EXPECT_FALSE(rozdej(keys, 10));
+    EXPECT_EQ(nepouzitelna([&] { rozdej(keys, 10, "g.dat"); }), "g.dat");
 }
 
-TEST(ThreeLetters, RoundNeverRepeatsEitherOfTheTwoLettersBefore) {
+TEST(HeardLetterRules, RoundNeverRepeatsEitherOfTheTwoLettersBefore) {
     platform::setRandomSeed(1);
     for (int r = 0; r < 50; ++r) {
         auto p = vyber_pismena();
@@ -74,7 +76,7 @@ TEST(ThreeLetters, RoundNeverRepeatsEitherOfTheTwoLettersBefore) {
     }
 }
 
-TEST(ThreeLetters, AnyCaseIsRightABlankIsNot) {
+TEST(HeardLetterRules, AnyCaseIsRightABlankIsNot) {
     struct Case {
         const char* typed;
         int letter;
@@ -85,20 +87,23 @@ TEST(ThreeLetters, AnyCaseIsRightABlankIsNot) {
     EXPECT_EQ(pismena_radku(1, 2, 3), "a b c");
 }
 
-TEST_F(DataFile, MissingLetterWordsKeepTheFirstCharacterAndNeedTheirMark) {
-    auto s = nacti_slova_s_pismenem(write("game8.dat", "\"ze?ra\",\"b\"\r\n\"cat\",\"x\"\r\n\"?og\",\"dx\"\r\n\"b?\",\"\"\r\n"));
+TEST_F(TypedDataFiles, MissingLetterWordsKeepTheFirstCharacterAndNeedTheirMark) {
+    auto s = nacti_slova_s_pismenem(
+        write("game8.dat", "\"ze?ra\",\"b\"\r\n\"cat\",\"x\"\r\n\"?og\",\"dx\"\r\n\"b?\",\"\"\r\n\"cut?\"\r\n"));
     ASSERT_EQ(s.size(), 160u);
     EXPECT_EQ(s[0].slovo, "ze?ra");
     EXPECT_EQ(s[0].pismeno, "b");
     EXPECT_EQ(s[1].slovo, "");  // no "?": never dealt
     EXPECT_EQ(s[2].pismeno, "d");
     EXPECT_EQ(s[3].pismeno, " ");
-    EXPECT_FALSE(vyber_slova(s));  // three words cannot fill ten rows
+    EXPECT_EQ(s[4].slovo, "");  // cut short by the end of the file
+    EXPECT_NE(nepouzitelna([&] { vyber_slova(s, "game8.dat"); }), "");  // three words cannot fill ten rows
+    EXPECT_NE(nepouzitelna([&] { nacti_slova_s_pismenem((dir_ / "none.dat").string()); }), "");
     EXPECT_EQ(pred_otaznikem("ze?ra"), "ze");
     EXPECT_EQ(pred_otaznikem("?og"), "");
 }
 
-TEST(MissingLetter, RowTest) {
+TEST(MissingLetterRules, RowTest) {
     EXPECT_TRUE(chybejici_pismeno_spravne("E", "e"));
     EXPECT_TRUE(chybejici_pismeno_spravne(" e", "e"));
     EXPECT_FALSE(chybejici_pismeno_spravne(" ", "e"));
@@ -106,7 +111,7 @@ TEST(MissingLetter, RowTest) {
     EXPECT_FALSE(chybejici_pismeno_spravne(" ", " "));
 }
 
-TEST(Dictation, TypedLinesAreNormalisedAroundPunctuation) {
+TEST(DictationRules, TypedLinesAreNormalisedAroundPunctuation) {
     struct Case {
         const char* typed;
         const char* normalised;
@@ -123,7 +128,7 @@ TEST(Dictation, TypedLinesAreNormalisedAroundPunctuation) {
         EXPECT_EQ(platform::text::Trim(uprav_napsany_radek(c.typed)), c.normalised) << c.typed;
 }
 
-TEST(Dictation, FirstLineMarkDecidesTheSecondLinesCapital) {
+TEST(DictationRules, FirstLineMarkDecidesTheSecondLinesCapital) {
     struct Case {
         const char* first;  // typed into line 0
         int line;
@@ -147,16 +152,17 @@ TEST(Dictation, FirstLineMarkDecidesTheSecondLinesCapital) {
     EXPECT_TRUE(radek_diktatu_spravne("", ""));
 }
 
-TEST_F(DataFile, DictationReadsTheFirstTenLinesWhole) {
+TEST_F(TypedDataFiles, DictationReadsTheFirstTenLinesWhole) {
     std::string text;
     for (int i = 1; i <= 12; ++i) text += " line " + std::to_string(i) + "\r\n";
     auto lines = nacti_diktat(write("d1.dat", text));
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], " line 1");
     EXPECT_EQ(nacti_diktat(write("d2.dat", "\r\nsecond\r\n")), (std::vector<std::string>{"", "second"}));
+    EXPECT_NE(nepouzitelna([&] { nacti_diktat(write("d3.dat", "")); }), "");
 }
 
-TEST(Dictation, EnterSkipsDisabledLines) {
+TEST(DictationRules, EnterSkipsDisabledLines) {
     std::array<bool, 10> six{true, true, true, true, true, true, false, false, false, false};
     EXPECT_EQ(dalsi_povoleny_radek(0, six), 1);
     EXPECT_EQ(dalsi_povoleny_radek(5, six), 0);
@@ -166,7 +172,7 @@ TEST(Dictation, EnterSkipsDisabledLines) {
     EXPECT_EQ(dalsi_povoleny_radek(9, one), 3);
 }
 
-TEST_F(DataFile, VerbsAreReadFieldByField) {
+TEST_F(TypedDataFiles, VerbsAreReadFieldByField) {
     auto v = nacti_slovesa(write("game11.dat", "\"to go\",\"goes\",\"will go\",\"Paul went\",\"go\"\r\n"
                                                "\"must\",\"0\",\"will have to\",\"Paul had to\",\"-\"\r\n"
                                                "\"to be\",\"is\"\r\n"));
@@ -175,17 +181,17 @@ TEST_F(DataFile, VerbsAreReadFieldByField) {
     EXPECT_EQ(v[0].budouci, "will go");
     EXPECT_EQ(v[1].pritomny, "0");
     EXPECT_EQ(v[2].infinitiv, "");  // cut short by the end of the file
-    EXPECT_FALSE(vyber_slovesa(v));
+    EXPECT_NE(nepouzitelna([&] { vyber_slovesa(v, "game11.dat"); }), "");
 }
 
-TEST(Verbs, PastFormFollowsTheFigure) {
+TEST(VerbRules, PastFormFollowsTheFigure) {
     EXPECT_EQ(minuly_tvar("Paul went", 5), "Paul went");
     EXPECT_EQ(minuly_tvar("Paul went", 6), "Paula went");
     EXPECT_EQ(minuly_tvar("Paul had to", 11), "Paula had to");
     EXPECT_EQ(minuly_tvar("went", 6), "wenta");
 }
 
-TEST(Verbs, FormsIgnoreCaseBlanksAndTheImperativesMark) {
+TEST(VerbRules, FormsIgnoreCaseBlanksAndTheImperativesMark) {
     EXPECT_EQ(najdi_vykricnik_a_smaz_mezery("go   ! now !"), "go! now!");
     struct Case {
         sloupec s;
@@ -207,7 +213,7 @@ TEST(Verbs, FormsIgnoreCaseBlanksAndTheImperativesMark) {
     EXPECT_EQ(tvary_radku(kBezPritomneho, "Paul had to", "will have to", "-"), "---, Paul had to, will have to, -");
 }
 
-TEST(Verbs, EnterRunsAlongTheRowThenToTheNextRowsFirstOpenBox) {
+TEST(VerbRules, EnterRunsAlongTheRowThenToTheNextRowsFirstOpenBox) {
     auto p = dalsi_policko(sloupec::pritomny, 3, true);
     EXPECT_TRUE(p.s == sloupec::minuly && p.radek == 3);
     p = dalsi_policko(sloupec::rozkazovaci, 3, false);
@@ -216,7 +222,7 @@ TEST(Verbs, EnterRunsAlongTheRowThenToTheNextRowsFirstOpenBox) {
     EXPECT_TRUE(p.s == sloupec::pritomny && p.radek == 0);
 }
 
-TEST(StandardForms, HintShowsTheOutline) {
+TEST(StandardFormRules, HintShowsTheOutline) {
     struct Case {
         const char* answer;
         const char* hint;
@@ -233,17 +239,17 @@ TEST(StandardForms, HintShowsTheOutline) {
 namespace {
 
 // The sample content fills every place and deals rounds.
-TEST(SampleData, EveryPlaceIsFilledAndRoundsDeal) {
+TEST(TypedSampleData, EveryPlaceIsFilledAndRoundsDeal) {
     const std::string hry = std::string(ZOO_SOURCE_DIR) + "/content/HRY/";
     auto slova = nacti_slova_s_pismenem(hry + "game8.dat");
     for (const auto& s : slova) EXPECT_FALSE(s.slovo.empty() || s.pismeno == " ");
-    EXPECT_TRUE(vyber_slova(slova));
+    EXPECT_EQ(vyber_slova(slova, "game8.dat").size(), 10u);
     auto slovesa = nacti_slovesa(hry + "game11.dat");
     for (const auto& s : slovesa) EXPECT_NE(s.minuly.find(' '), std::string::npos) << s.infinitiv;
-    EXPECT_TRUE(vyber_slovesa(slovesa));
+    EXPECT_EQ(vyber_slovesa(slovesa, "game11.dat").size(), 10u);
     auto dvojice = nacti_dvojice(hry + "game14.dat");
     for (const auto& d : dvojice) EXPECT_FALSE(d.nespisovne.empty() || d.spisovne.empty());
-    EXPECT_TRUE(vyber_dvojice(dvojice));
+    EXPECT_EQ(vyber_dvojice(dvojice, "game14.dat").size(), 10u);
     for (int k = 1; k <= 10; ++k) {
         auto d = nacti_diktat(hry + "d" + std::to_string(k) + ".dat");
         EXPECT_GE(d.size(), 2u);

@@ -1,0 +1,125 @@
+#include "games/typed/frm_hra14.h"
+
+#include "app/spolecne.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/layout.h"
+
+namespace zoo {
+
+namespace ui = platform::ui;
+namespace txt = platform::text;
+
+namespace {
+
+constexpr const char* kSoubor = "\\hry\\game14.dat";
+constexpr int kRadek = 29;
+constexpr int kOtaznikY[10] = {28, 58, 87, 115, 145, 175, 204, 232, 261, 290};
+
+ui::Layout rozvrzeni() {
+    ui::Layout l;
+    for (int i = 0; i < 10; ++i) {
+        l.push_back(ui::control("nespisovne_lbl", i)
+                        .at(113, 32 + kRadek * i, 117, 21)
+                        .transparent()
+                        .align(ui::kAlignLeft)
+                        .font(ui::sansSerif(12))
+                        .caption(""));
+        l.push_back(ui::control("spisovne_txt", i)
+                        .at(412, 27 + kRadek * i, 120, 28)
+                        .align(ui::kAlignLeft)
+                        .font(ui::sansSerif(12))
+                        .tabIndex(i)
+                        .text(""));
+        l.push_back(ui::control("otaznik", i).at(304, kOtaznikY[i], 41, 25).transparent().caption(""));
+    }
+    l.push_back(ui::control("otaznik_pic").at(229, 0, 155, 77).border(0).backColor(ui::kWindowBack).autoSize().hidden());
+    l.push_back(ui::control("text_do_bubliny")
+                    .in("otaznik_pic")
+                    .at(-4, 28, 153, 21)
+                    .transparent()
+                    .align(ui::kAlignCenter)
+                    .font(ui::sansSerif(12))
+                    .caption("")
+                    .hidden());
+    l.push_back(ui::control("timer_bublina").interval(RostouciBublina::kInterval).disabled());
+    return l;
+}
+
+}  // namespace
+
+frm_hra14::frm_hra14() : Hra(14) {
+    ui::applyLayout(*this, rozvrzeni());
+    otaznik.onClick = [this](int i) { otaznik_Click(i); };
+    timer_bublina.onTimer = [this] { timer_bublina_Timer(); };
+    otaznik_pic.onMouseUp = [this](int b, int s, float x, float y) { otaznik_pic_MouseUp(b, s, x, y); };
+    nespisovne_lbl.onClick = [this](int) { smaz_bublinu(); };
+    spisovne_txt.onClick = [this](int) { smaz_bublinu(); };
+    spisovne_txt.onKeyPress = [this](int i, int& k) { spisovne_txt_KeyPress(i, k); };
+}
+
+void frm_hra14::pred_daty() { bublina_.nacti_pruh(cesta_dat + "\\HRY\\BUB_HRA2." + barevny_rezim); }
+
+void frm_hra14::nacti_data() { dvojice_ = nacti_dvojice(cesta_dat + kSoubor); }
+
+void frm_hra14::vyber_otazky() {
+    nove_kolo();
+    zamichej();
+    const std::vector<int> kolo = vyber_dvojice(dvojice_, cesta_dat + kSoubor);
+    for (int i = 0; i < 10; ++i) {
+        ui::Label& l = nespisovne_lbl(i);
+        ui::TextBox& t = spisovne_txt(i);
+        l.setCaption("");
+        t.setTag("");
+        t.setText("");
+        t.setLocked(false);
+        const dvojice_slov& d = dvojice_[static_cast<std::size_t>(kolo[static_cast<std::size_t>(i)] - 1)];
+        l.setCaption(d.nespisovne);
+        t.setTag(d.spisovne);
+        if (i > 0) {
+            l.Move(nespisovne_lbl(0).Left(), nespisovne_lbl(i - 1).Top() + kRadek);
+            t.Move(spisovne_txt(0).Left(), spisovne_txt(i - 1).Top() + kRadek);
+        }
+    }
+}
+
+bool frm_hra14::radek_je_spatne(int i) {
+    ui::TextBox& t = spisovne_txt(i);
+    t.setLocked(true);
+    return !spisovne_spravne(t.Text(), t.Tag());
+}
+
+void frm_hra14::smaz_bublinu() {
+    bublina_.zavri();
+    text_do_bubliny.setVisible(false);
+}
+
+void frm_hra14::pred_pruvodcem() {
+    // The guide hides this screen: an opening must not go on drawing meanwhile.
+    smaz_bublinu();
+    bublina_.zavri_a_zastav();
+}
+
+void frm_hra14::otaznik_Click(int Index) {
+    text_do_bubliny.setVisible(false);
+    otaznik_pic.setVisible(false);
+    bublina_.otevri(otaznik(Index).Left() - 75, otaznik(Index).Top() - 25);
+    text_do_bubliny.setCaption(napoveda(spisovne_txt(Index).Tag()));
+}
+
+void frm_hra14::timer_bublina_Timer() {
+    if (bublina_.tik()) text_do_bubliny.setVisible(true);
+}
+
+void frm_hra14::otaznik_pic_MouseUp(int Button, int, float X, float Y) {
+    if (Button != ui::kLeftButton) return;
+    if (bublina_.mimo_bublinu(X, Y)) smaz_bublinu();
+}
+
+void frm_hra14::Form_Click() { smaz_bublinu(); }
+
+void frm_hra14::spisovne_txt_KeyPress(int Index, int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    spisovne_txt((Index + 1) % 10).SetFocus();
+}
+
+}  // namespace zoo

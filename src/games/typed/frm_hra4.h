@@ -1,0 +1,39 @@
+#pragma once
+// Three heard letters: a click on a row's loudspeaker speaks three letters one
+// after another; the child types them into the row's three boxes.
+#include "games/hra.h"
+#include "games/typed/reproduktory.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_box.h"
+
+namespace zoo {
+
+class frm_hra4 : public Hra {
+public:
+    frm_hra4();
+
+    // Box b belongs to row b / 3; its Tag is its letter number (1 a .. 26 z).
+    platform::ui::ControlArray<platform::ui::TextBox> odpoved{*this, "odpoved"};
+    platform::ui::ControlArray<platform::ui::Label> repro{*this, "repro"};
+
+    void nacti_data() override {}  // the letters are drawn, not read
+    void vyber_otazky() override;
+    void vycisti_stary_aktiv() { reproduktory_.vycisti_stary_aktiv(); }
+
+    void repro_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void repro_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void odpoved_KeyPress(int Index, int& KeyAscii);
+
+protected:
+    bool radek_je_spatne(int i) override;
+    std::string odpoved_radku(int i) override;
+    void pred_daty() override { reproduktory_.nacti_list(); }
+    void pohyb_po_plose() override { reproduktory_.zhasni(); }
+
+private:
+    int pismeno(int box);
+    reproduktory reproduktory_{*this, zaloha_pozadi, zdroj, pozadi};
+};
+
+}  // namespace zoo

@@ -1,0 +1,100 @@
+#include "games/typed/frm_hra8.h"
+
+#include "app/spolecne.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/layout.h"
+
+namespace zoo {
+
+namespace ui = platform::ui;
+namespace txt = platform::text;
+
+namespace {
+
+constexpr const char* kSoubor = "\\hry\\game8.dat";
+constexpr int kRadek = 29;
+
+ui::Layout rozvrzeni() {
+    ui::Layout l;
+    for (int i = 0; i < 10; ++i) {
+        l.push_back(ui::control("otazka", i)
+                        .at(245, 33 + kRadek * i, 120, 26)
+                        .transparent()
+                        .border(0)
+                        .font(ui::sansSerif(12))
+                        .caption(""));
+        l.push_back(ui::control("odpoved", i)
+                        .at(243, 30 + kRadek * i, 22, 28)
+                        .maxLength(1)
+                        .align(ui::kAlignCenter)
+                        .font(ui::sansSerif(12))
+                        .tabIndex(i)
+                        .text(""));
+        l.push_back(ui::control("repro", i)
+                        .at(kReproduktory[i].x, kReproduktory[i].y, kReproStrana, kReproStrana)
+                        .transparent()
+                        .caption(""));
+    }
+    return l;
+}
+
+}  // namespace
+
+frm_hra8::frm_hra8() : Hra(8) {
+    ui::applyLayout(*this, rozvrzeni());
+    repro.onMouseMove = [this](int i, int b, int s, float x, float y) { repro_MouseMove(i, b, s, x, y); };
+    repro.onMouseUp = [this](int i, int b, int s, float x, float y) { repro_MouseUp(i, b, s, x, y); };
+    odpoved.onKeyPress = [this](int i, int& k) { odpoved_KeyPress(i, k); };
+}
+
+void frm_hra8::nacti_data() { slova_ = nacti_slova_s_pismenem(cesta_dat + kSoubor); }
+
+void frm_hra8::vyber_otazky() {
+    nove_kolo();
+    zamichej();
+    const std::vector<int> kolo = vyber_slova(slova_, cesta_dat + kSoubor);
+    for (int i = 0; i < 10; ++i) {
+        ui::TextBox& o = odpoved(i);
+        ui::Label& q = otazka(i);
+        o.setLocked(false);
+        o.setTag("");
+        o.setText("");
+        q.setCaption("");
+        q.setTag("");
+        const int x = kolo[static_cast<std::size_t>(i)];
+        const slovo_s_pismenem& s = slova_[static_cast<std::size_t>(x - 1)];
+        if (i > 0) {
+            o.setTop(odpoved(i - 1).Top() + kRadek);
+            q.setTop(otazka(i - 1).Top() + kRadek);
+            q.setLeft(otazka(0).Left());
+        }
+        o.setTag(s.pismeno);
+        q.setTag(std::to_string(x));
+        q.setCaption(s.slovo);
+        // The box covers the "?".
+        setFontName(q.FontName());
+        setFontSize(q.FontSize());
+        o.setLeft(q.Left() + TextWidth(pred_otaznikem(s.slovo)));
+    }
+}
+
+bool frm_hra8::radek_je_spatne(int i) {
+    ui::TextBox& o = odpoved(i);
+    o.setLocked(true);
+    return !chybejici_pismeno_spravne(o.Text(), o.Tag());
+}
+
+std::string frm_hra8::odpoved_radku(int i) { return " " + txt::Trim(odpoved(i).Tag()) + " "; }
+
+void frm_hra8::repro_MouseMove(int Index, int Button, int, float, float) { reproduktory_.repro_MouseMove(Index, Button); }
+
+void frm_hra8::repro_MouseUp(int Index, int, int, float, float) {
+    pust_zvuk(zvuk_slova(static_cast<int>(txt::Val(otazka(Index).Tag()))));
+}
+
+void frm_hra8::odpoved_KeyPress(int Index, int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    odpoved((Index + 1) % 10).SetFocus();
+}
+
+}  // namespace zoo
