@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/drag/dvojice.h"
+#include "games/psane_resitel.h"
 #include "games/typed/doplnovani.h"
 #include "platform/testing/driver.h"
 
@@ -35,11 +36,11 @@ inline void vyres_doplnovani(platform::testing::Driver& d, zoo::hra_doplnovani& 
     }
 }
 
-// Whichever of the five is on screen.
+// Whichever exercise is on screen.
 inline void vyres(platform::testing::Driver& d, platform::ui::Form& hra) {
     if (auto* a = dynamic_cast<zoo::hra_dvojice*>(&hra)) return vyres_dvojice(d, *a);
     if (auto* b = dynamic_cast<zoo::hra_doplnovani*>(&hra)) return vyres_doplnovani(d, *b);
-    throw std::runtime_error("no solver for " + hra.Name());
+    vyres_psanou(d, hra);
 }
 
 }  // namespace zoo_test
