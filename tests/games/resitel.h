@@ -6,7 +6,7 @@
 #include <string>
 
 #include "games/drag/dvojice.h"
-#include "games/psane_resitel.h"
+#include "psane_resitel.h"
 #include "games/typed/doplnovani.h"
 #include "platform/testing/driver.h"
 
