@@ -1,5 +1,5 @@
 # The fuzz targets: tests/fuzz/targets/<name>.cpp -> fuzz_<name>, each linking only
-# the library of the reader it drives. `cmake --build <dir> --target fuzzers` builds
+# the libraries of the reader it drives. `cmake --build <dir> --target fuzzers` builds
 # them and what they need; ctest runs each for a few seconds on its seed corpus
 # (tests/fuzz/corpus/<name>), scripts/fuzz.sh for as long as asked.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -20,6 +20,9 @@ set(ZOO_FUZZ_LIBS_wav platform_media)
 set(ZOO_FUZZ_LIBS_avi platform_media)
 set(ZOO_FUZZ_LIBS_pavilon fuzz_skripty)
 set(ZOO_FUZZ_LIBS_scena fuzz_skripty)
+# The pavilion script interpreter runs inside the pavilion screen, beside the
+# start-up screen (only these two libraries of the game are built).
+set(ZOO_FUZZ_LIBS_pavilon_hra game_guide game_app)
 
 # Seconds each target runs in the test suite.
 set(ZOO_FUZZ_TEST_SECONDS 4 CACHE STRING "Seconds each fuzz target runs in ctest")

@@ -1,7 +1,8 @@
 // The field reader of sequential files on any file. The first byte picks the mix of
 // statements (Input #, Line Input #, numbers); every statement must move on or
 // raise a runtime error, so a record never reads forever. The text fields read
-// are written with Write # and must read back the same.
+// are written with Write # and must read back the same. The readers over text in
+// memory (which the script readers use) must move on the same way.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::uint8_t mix = data[0];
     fuzz::writeFile(fuzz::scratchDir() / "in.dat", data + 1, size - 1);
+
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    for (std::size_t pos = 0, steps = 0;;) {
+        const std::size_t before = pos;
+        const auto got = (mix >> (steps++ % 8)) & 1u ? readLine(text, pos) : readField(text, pos);
+        if (!got) break;
+        if (pos <= before || pos > text.size()) fuzz::fail("an in-memory read did not move on");
+    }
 
     SequentialFiles files(&resolver);
     files.open(1, "in.dat", OpenMode::Input);
