@@ -70,7 +70,10 @@ run_one() {
 }
 
 status=$(mktemp -d)
-trap 'rm -rf "$status"' EXIT
+# The targets' scratch files, removed even when a target crashed.
+TMPDIR=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )/zoo-fuzz-run.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$status" "$TMPDIR"' EXIT
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   (run_one "$t" && touch "$status/$t") &

@@ -13,12 +13,13 @@
 
 namespace fuzz {
 
-// One folder per process, in memory where the system offers it; removed at exit.
+// One folder per process in $TMPDIR (else in memory where the system offers it);
+// removed at exit. A crash skips that, so scripts/fuzz.sh points TMPDIR at a folder
+// of its own and removes it afterwards.
 inline const std::filesystem::path& scratchDir() {
     static const std::filesystem::path dir = [] {
-        std::string base = "/tmp";
+        std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
         if (const char* t = std::getenv("TMPDIR"); t && *t) base = t;
-        if (std::filesystem::is_directory("/dev/shm")) base = "/dev/shm";
         std::string templ = base + "/zoo-fuzz-XXXXXX";
         if (!::mkdtemp(templ.data())) {
             std::perror("mkdtemp");
