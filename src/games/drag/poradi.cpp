@@ -1,0 +1,44 @@
+#include "games/drag/poradi.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/spolecne.h"
+#include "games/drag/zaznamy.h"
+#include "platform/runtime/text.h"
+
+namespace zoo::hra3 {
+
+std::vector<std::string> nacti_data(const std::string& soubor) {
+    std::vector<std::string> slova = nacti_radky(soubor, kPolozek);
+    slova.resize(kPolozek);
+    return slova;
+}
+
+bool lze_rozdat(const std::vector<std::string>& slova) {
+    std::set<std::string> ruzna;
+    for (const auto& s : slova)
+        if (!s.empty()) ruzna.insert(s);
+    return ruzna.size() >= kRadku;
+}
+
+std::array<std::string, kRadku> vyber_otazky(const std::vector<std::string>& slova) {
+    zamichej();
+    std::array<std::string, kRadku> radky;
+    const int n = static_cast<int>(slova.size());
+    for (int i = 0; i < kRadku; ++i) {
+        // The row was just emptied, so an empty entry matches it and is drawn again.
+        std::string s;
+        do {
+            s = slova[nahodne_cislo(1, n) - 1];
+        } while (std::find(radky.begin(), radky.begin() + i + 1, s) != radky.begin() + i + 1);
+        radky[i] = s;
+    }
+    return radky;
+}
+
+bool radek_spravne(const std::string& v_radku, const std::string& serazene) {
+    return v_radku == serazene || platform::text::equalNoCase(v_radku, serazene);
+}
+
+}  // namespace zoo::hra3
