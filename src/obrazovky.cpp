@@ -2,7 +2,12 @@
 
 #include "app/frm_backgrnd.h"
 #include "games/drag/frm_hra1.h"
+#include "games/drag/frm_hra13.h"
+#include "games/drag/frm_hra15.h"
 #include "games/drag/frm_hra2.h"
+#include "games/drag/frm_hra3.h"
+#include "games/drag/frm_hra5.h"
+#include "games/drag/frm_hra9.h"
 #include "games/typed/frm_hra10.h"
 #include "games/typed/frm_hra11.h"
 #include "games/typed/frm_hra12.h"
@@ -36,19 +41,19 @@ void zatim_nehotovo(platform::ui::Form& f, bool konec) {
 void registruj_obrazovky(platform::ui::ScreenRegistry& r) {
     r.add<frm_backgrnd>("frm_backgrnd", 1);
     r.add<frm_animace>("frm_animace", 2);
-    r.add<Rozpracovana<3>>("frm_hra13", 3);
-    r.add<Rozpracovana<4>>("frm_hra15", 4);
+    r.add<frm_hra13>("frm_hra13", 3);
+    r.add<frm_hra15>("frm_hra15", 4);
     r.add<frm_hra10>("frm_hra10", 5);
     r.add<frm_hra4>("frm_hra4", 6);
     r.add<frm_hra8>("frm_hra8", 7);
-    r.add<Rozpracovana<8>>("frm_hra3", 8);
+    r.add<frm_hra3>("frm_hra3", 8);
     r.add<frm_hra6>("frm_hra6", 9);
     r.add<frm_hra2>("frm_hra2", 10);
     r.add<frm_hra12>("frm_hra12", 11);
     r.add<frm_hra11>("frm_hra11", 12);
-    r.add<Rozpracovana<13>>("frm_hra9", 13);
+    r.add<frm_hra9>("frm_hra9", 13);
     r.add<frm_hra7>("frm_hra7", 14);
-    r.add<Rozpracovana<15>>("frm_hra5", 15);
+    r.add<frm_hra5>("frm_hra5", 15);
     r.add<frm_hra1>("frm_hra1", 16);
     r.add<frm_hra14>("frm_hra14", 17);
     r.add<frm_kredity>("frm_kredity", 18);

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "app/spolecne.h"
-#include "games/drag/zaznamy.h"
+#include "games/data_hry.h"
 #include "platform/runtime/text.h"
 
 namespace zoo::hra13 {
@@ -23,15 +23,15 @@ bool polozka::pouzitelna() const {
 }
 
 std::vector<polozka> nacti_data(const std::string& soubor) {
-    std::vector<polozka> polozky;
-    for (auto& z : nacti_zaznamy(soubor, 6, kPolozek)) {
+    std::vector<polozka> polozky(kPolozek);
+    DatovySoubor f(soubor);
+    nacti_zaznamy(f, kPolozek, [&](int k) {
         polozka p;
-        p.skupina = z[0];
-        p.liche = z[1];
-        for (int k = 0; k < 4; ++k) p.cleny[k] = z[2 + k];
-        polozky.push_back(std::move(p));
-    }
-    polozky.resize(kPolozek);
+        p.skupina = f.pole();
+        p.liche = f.pole();
+        for (auto& c : p.cleny) c = f.pole();
+        polozky[k - 1] = std::move(p);
+    });
     return polozky;
 }
 

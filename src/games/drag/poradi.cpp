@@ -1,25 +1,18 @@
 #include "games/drag/poradi.h"
 
 #include <algorithm>
-#include <set>
 
 #include "app/spolecne.h"
-#include "games/drag/zaznamy.h"
+#include "games/data_hry.h"
 #include "platform/runtime/text.h"
 
 namespace zoo::hra3 {
 
 std::vector<std::string> nacti_data(const std::string& soubor) {
-    std::vector<std::string> slova = nacti_radky(soubor, kPolozek);
-    slova.resize(kPolozek);
+    std::vector<std::string> slova(kPolozek);
+    DatovySoubor f(soubor);
+    nacti_zaznamy(f, kPolozek, [&](int k) { slova[k - 1] = f.radek(); });
     return slova;
-}
-
-bool lze_rozdat(const std::vector<std::string>& slova) {
-    std::set<std::string> ruzna;
-    for (const auto& s : slova)
-        if (!s.empty()) ruzna.insert(s);
-    return ruzna.size() >= kRadku;
 }
 
 std::array<std::string, kRadku> vyber_otazky(const std::vector<std::string>& slova) {

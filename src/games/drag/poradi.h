@@ -12,8 +12,6 @@ inline constexpr const char* kSoubor = "\\hry\\game3.dat";
 
 // Entry k - 1 is item k; entries the file does not fill stay empty.
 std::vector<std::string> nacti_data(const std::string& soubor);
-// Enough different non-empty words for a round.
-bool lze_rozdat(const std::vector<std::string>& slova);
 // Ten different non-empty words in the order drawn: the scrambled column.
 std::array<std::string, kRadku> vyber_otazky(const std::vector<std::string>& slova);
 // Row test: the word in the row against the sorted list's word. Two words that

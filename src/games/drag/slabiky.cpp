@@ -4,21 +4,17 @@
 #include <set>
 
 #include "app/spolecne.h"
-#include "games/drag/zaznamy.h"
+#include "games/data_hry.h"
 
 namespace zoo::hra5 {
 
 std::vector<polozka> nacti_data(const std::string& soubor) {
-    std::vector<polozka> polozky;
-    for (auto& z : nacti_zaznamy(soubor, 2, kPolozek)) {
-        polozka p;
-        if (auto n = cele_cislo(z[1], 1, 4)) {
-            p.slovo = z[0];
-            p.slabik = *n;
-        }
-        polozky.push_back(std::move(p));
-    }
-    polozky.resize(kPolozek);
+    std::vector<polozka> polozky(kPolozek);
+    DatovySoubor f(soubor);
+    nacti_zaznamy(f, kPolozek, [&](int k) {
+        std::string slovo = f.pole();
+        if (auto n = cele_cislo(f.pole(), 1, 4)) polozky[k - 1] = {std::move(slovo), static_cast<int>(*n)};
+    });
     return polozky;
 }
 

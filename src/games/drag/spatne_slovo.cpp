@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/spolecne.h"
-#include "games/drag/zaznamy.h"
+#include "games/data_hry.h"
 #include "platform/runtime/text.h"
 
 namespace zoo::hra15 {
@@ -16,9 +16,15 @@ bool polozka::pouzitelna() const {
 }
 
 std::vector<polozka> nacti_data(const std::string& soubor) {
-    std::vector<polozka> polozky;
-    for (auto& z : nacti_zaznamy(soubor, 3, kPolozek)) polozky.push_back({z[0], z[1], z[2]});
-    polozky.resize(kPolozek);
+    std::vector<polozka> polozky(kPolozek);
+    DatovySoubor f(soubor);
+    nacti_zaznamy(f, kPolozek, [&](int k) {
+        polozka p;
+        p.spatne = f.pole();
+        p.veta = f.pole();
+        p.spravne = f.pole();
+        polozky[k - 1] = std::move(p);
+    });
     return polozky;
 }
 
@@ -78,12 +84,19 @@ bool napsano_spravne(const std::string& napsano, const polozka& p) {
 
 }  // namespace
 
-bool radek_spravne(const std::string& napsano, std::string& podtrzene, const polozka& p) {
-    auto oba = [&] { return napsano_spravne(napsano, p) && p.spatne == Trim(podtrzene); };
-    if (oba()) return true;
+bool oba_testy(const std::string& napsano, const std::string& podtrzene, const polozka& p) {
+    return napsano_spravne(napsano, p) && p.spatne == Trim(podtrzene);
+}
+
+bool odrizni_tecku(std::string& podtrzene) {
     if (Right(podtrzene, 2) != ". ") return false;
     podtrzene = Left(podtrzene, Len(podtrzene) - 2);
-    return oba();
+    return true;
+}
+
+bool radek_spravne(const std::string& napsano, std::string& podtrzene, const polozka& p) {
+    if (oba_testy(napsano, podtrzene, p)) return true;
+    return odrizni_tecku(podtrzene) && oba_testy(napsano, podtrzene, p);
 }
 
 std::string spravna_odpoved(const std::string& napsano, const std::string& podtrzene, const polozka& p) {

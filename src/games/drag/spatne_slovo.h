@@ -28,6 +28,11 @@ bool lze_rozdat(const std::vector<polozka>& polozky);
 // The items (from 1) of rows 0 to 9.
 std::array<int, kRadku> vyber_otazky(const std::vector<polozka>& polozky);
 
+// The typed test (blanks around and letter case do not matter) and the underline
+// test (exactly the wrong word, letter case kept), both.
+bool oba_testy(const std::string& napsano, const std::string& podtrzene, const polozka& p);
+// A list that ends with the sentence's period loses it (and the blank after it).
+bool odrizni_tecku(std::string& podtrzene);
 // Row test. A list that ends with the sentence's period is cut by it and tested
 // again, and stays cut (the pop-up reads it so).
 bool radek_spravne(const std::string& napsano, std::string& podtrzene, const polozka& p);

@@ -12,7 +12,7 @@
 #include "games/drag/skupiny.h"
 #include "games/drag/slabiky.h"
 #include "games/drag/spatne_slovo.h"
-#include "platform/runtime/runtime_error.h"
+#include "games/data_hry.h"
 
 namespace {
 
@@ -72,28 +72,11 @@ TEST_F(DataFiles, LoadersKeepTheirTablesSizeDropACutRecordAndEmptyABadNumber) {
     EXPECT_FALSE(p15[1].pouzitelna());
 }
 
-TEST_F(DataFiles, AMissingFileRaisesFileNotFound) {
-    try {
-        zoo::hra9::nacti_data((dir_ / "none.dat").string());
-        FAIL();
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::err::FileNotFound);
-    }
+TEST_F(DataFiles, AMissingFileIsUnusable) {
+    EXPECT_THROW(zoo::hra9::nacti_data((dir_ / "none.dat").string()), zoo::NepouzitelnaData);
 }
 
 // --- whether a round can be dealt -------------------------------------------------
-
-std::vector<std::string> words(int n, int distinct) {
-    std::vector<std::string> v(108);
-    for (int i = 0; i < n; ++i) v[i] = "w" + std::to_string(i % distinct);
-    return v;
-}
-
-TEST(DrawRules, AlphabeticalNeedsTenDifferentWords) {
-    EXPECT_TRUE(zoo::hra3::lze_rozdat(words(10, 10)));
-    EXPECT_FALSE(zoo::hra3::lze_rozdat(words(40, 9)));
-    EXPECT_FALSE(zoo::hra3::lze_rozdat(words(0, 1)));
-}
 
 std::vector<zoo::hra5::polozka> syllables(const std::array<int, 4>& perBlock) {
     std::vector<zoo::hra5::polozka> v(102);

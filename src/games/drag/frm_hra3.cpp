@@ -1,0 +1,74 @@
+#include "games/drag/frm_hra3.h"
+
+#include "app/spolecne.h"
+#include "games/data_hry.h"
+#include "games/drag/poradi.h"
+#include "platform/ui/layout.h"
+
+namespace zoo {
+
+namespace ui = platform::ui;
+
+namespace {
+
+ui::Layout rozvrzeni() {
+    ui::Layout l;
+    // Rows 1..9 are placed by every round.
+    for (int i = 0; i < hra3::kRadku; ++i)
+        l.push_back(ui::control("slovicko", i)
+                        .at(261, 33 + 29 * i, 117, 21)
+                        .transparent()
+                        .border(1)
+                        .font(ui::sansSerif(12))
+                        .align(ui::kAlignLeft)
+                        .caption(""));
+    l.push_back(ui::control("tahoun").at(0, 0, 1, 1).border(0).autoSize().hidden());
+    l.push_back(ui::control("tahoun_lbl").in("tahoun").at(3, 0, 146, 29).transparent().font(ui::sansSerif(12)).align(
+        ui::kAlignLeft).caption(""));
+    return l;
+}
+
+}  // namespace
+
+frm_hra3::frm_hra3() : Hra(3) {
+    ui::applyLayout(*this, rozvrzeni());
+    slovicko.onMouseDown = [this](int i, int b, int s, float x, float y) { slovicko_MouseDown(i, b, s, x, y); };
+    slovicko.onMouseMove = [this](int i, int b, int s, float x, float y) { slovicko_MouseMove(i, b, s, x, y); };
+    slovicko.onMouseUp = [this](int i, int b, int s, float x, float y) { slovicko_MouseUp(i, b, s, x, y); };
+}
+
+void frm_hra3::nacti_data() { slova_ = hra3::nacti_data(cesta_dat + hra3::kSoubor); }
+
+void frm_hra3::vyber_otazky() {
+    over_dost_polozek(slova_, hra3::kRadku, cesta_dat + hra3::kSoubor);
+    nove_kolo();
+    seradiste.Clear();
+    // The order of the draws is the scrambled order the child sees.
+    const auto kolo = hra3::vyber_otazky(slova_);
+    for (int i = 0; i < hra3::kRadku; ++i) {
+        ui::Label& s = slovicko(i);
+        if (i > 0) s.setTop(slovicko(i - 1).Top() + 29);
+        s.setBorderStyle(0);
+        seradiste.AddItem(kolo[static_cast<std::size_t>(i)]);
+        s.setCaption(kolo[static_cast<std::size_t>(i)]);
+        s.setLeft(slovicko(0).Left());
+    }
+}
+
+bool frm_hra3::radek_je_spatne(int i) { return !hra3::radek_spravne(slovicko(i).Caption(), seradiste.List(i)); }
+
+std::string frm_hra3::odpoved_radku(int i) { return seradiste.List(i); }
+
+void frm_hra3::slovicko_MouseDown(int Index, int Button, int, float X, float Y) {
+    tahoun_.zvedni(slovicko(Index), Index, Button, X, Y);
+}
+
+void frm_hra3::slovicko_MouseMove(int Index, int Button, int, float X, float Y) {
+    tahoun_.tahni(slovicko(Index), Button, X, Y);
+}
+
+void frm_hra3::slovicko_MouseUp(int Index, int Button, int, float X, float Y) {
+    if (auto p = tahoun_.pust(slovicko(Index), Button, X, Y, slovicko)) Tahoun::prohod_popisky(*p, slovicko);
+}
+
+}  // namespace zoo

@@ -1,0 +1,129 @@
+#include "games/drag/frm_hra9.h"
+
+#include <cmath>
+
+#include "app/spolecne.h"
+#include "games/data_hry.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/message_box.h"
+
+namespace zoo {
+
+namespace ui = platform::ui;
+
+namespace {
+
+ui::Layout rozvrzeni() {
+    ui::Layout l;
+    // Rows 1..9 are placed by every round.
+    for (int i = 0; i < hra9::kRadku; ++i) {
+        l.push_back(ui::control("zadani", i).at(65, 39 + 28 * i, 65, 20).transparent().font(ui::sansSerif(12)).align(
+            ui::kAlignLeft).caption(""));
+        l.push_back(ui::control("odpoved", i).at(167, 38 + 28 * i, 269, 25).transparent().font(ui::sansSerif(12)).align(
+            ui::kAlignLeft).caption("").tag("0"));
+        l.push_back(ui::control("zdroj_slov", i).at(472, 38 + 28 * i, 93, 28).transparent().font(ui::sansSerif(12)).align(
+            ui::kAlignCenter).caption(""));
+    }
+    l.push_back(ui::control("tahoun").at(0, 0, 1, 1).border(0).autoSize().hidden());
+    l.push_back(ui::control("tahoun_lbl").in("tahoun").at(0, 0, 117, 25).transparent().font(ui::sansSerif(12)).align(
+        ui::kAlignCenter).caption(""));
+    return l;
+}
+
+}  // namespace
+
+frm_hra9::frm_hra9() : Hra(9) {
+    ui::applyLayout(*this, rozvrzeni());
+    zdroj_slov.onMouseDown = [this](int i, int b, int s, float x, float y) { zdroj_slov_MouseDown(i, b, s, x, y); };
+    zdroj_slov.onMouseMove = [this](int i, int b, int s, float x, float y) { zdroj_slov_MouseMove(i, b, s, x, y); };
+    zdroj_slov.onMouseUp = [this](int i, int b, int s, float x, float y) { zdroj_slov_MouseUp(i, b, s, x, y); };
+    odpoved.onMouseUp = [this](int i, int b, int s, float x, float y) { odpoved_MouseUp(i, b, s, x, y); };
+}
+
+void frm_hra9::nacti_data() { polozky_ = hra9::nacti_data(cesta_dat + hra9::kSoubor); }
+
+void frm_hra9::ukaz_na_slot(int j, bool plny) {
+    ui::Label& s = zdroj_slov(j);
+    s.setMousePointer(ui::kPointerCustom);
+    s.setMouseIcon(plny ? ui::pointingHandCursor() : ui::gloveCursor());
+}
+
+void frm_hra9::vyber_otazky() {
+    if (!hra9::lze_rozdat(polozky_))
+        throw NepouzitelnaData(cesta_dat + hra9::kSoubor, "has a group with fewer than four words of its own");
+    nove_kolo();
+    kolo_ = hra9::vyber_otazky(polozky_);
+    for (int i = 0; i < hra9::kRadku; ++i) {
+        ui::Label& o = odpoved(i);
+        ui::Label& z = zadani(i);
+        o.setTag("0");
+        o.setCaption("");
+        zdroj_slov(i).setCaption(kolo_.bazen[static_cast<std::size_t>(i)].slovo);
+        z.setCaption(kolo_.zadani[static_cast<std::size_t>(i)]);
+        if (i > 0) {
+            o.Move(odpoved(0).Left(), odpoved(i - 1).Top() + 28);
+            z.Move(zadani(0).Left(), zadani(i - 1).Top() + 28);
+        }
+        zdroj_slov(i).setTop(o.Top());
+        ukaz_na_slot(i, true);
+    }
+    // The take-back click measures the lines in the pool's font.
+    setFontName(zdroj_slov(0).FontName());
+    setFontSize(zdroj_slov(0).FontSize());
+}
+
+bool frm_hra9::radek_je_spatne(int i) { return !hra9::radek_spravne(odpoved(i).Caption(), kolo_, i); }
+
+std::string frm_hra9::odpoved_radku(int i) { return hra9::spravna_odpoved(kolo_, i); }
+
+void frm_hra9::zdroj_slov_MouseDown(int Index, int Button, int, float X, float Y) {
+    tahoun_.zvedni(zdroj_slov(Index), Index, Button, X, Y, true);
+}
+
+void frm_hra9::zdroj_slov_MouseMove(int Index, int Button, int, float X, float Y) {
+    if (tahoun_lbl.Caption().empty()) return;
+    tahoun_.tahni(zdroj_slov(Index), Button, X, Y);
+}
+
+void frm_hra9::zdroj_slov_MouseUp(int Index, int Button, int, float X, float Y) {
+    if (tahoun_lbl.Caption().empty()) return;
+    auto p = tahoun_.pust(zdroj_slov(Index), Button, X, Y, odpoved);
+    if (!p) return;
+    if (p->cil < 0) {
+        zdroj_slov(p->zdroj).setCaption(p->slovo);
+        return;
+    }
+    ui::Label& radek = odpoved(p->cil);
+    const int pocet = static_cast<int>(platform::text::Val(radek.Tag()));
+    if (pocet >= hra9::kNejvicNaRadku) {
+        zdroj_slov(p->zdroj).setCaption(p->slovo);
+        ui::MsgBox("Nelze umístit více než tři slovíčka do jednoho řádku.", ui::vbInformation | ui::vbOKOnly,
+                   "Informace");
+        return;
+    }
+    radek.setCaption(hra9::pridej(radek.Caption(), p->slovo));
+    radek.setTag(std::to_string(pocet + 1));
+    tahoun_lbl.setCaption("");
+    ukaz_na_slot(p->zdroj, false);
+}
+
+void frm_hra9::odpoved_MouseUp(int Index, int Button, int, float X, float) {
+    if (zkontrolovano() || Button != ui::kLeftButton) return;
+    ui::Label& radek = odpoved(Index);
+    const int x = static_cast<int>(std::floor(X / static_cast<float>(ui::Screen().TwipsPerPixelX())));
+    const auto v = hra9::vezmi_zpet(radek.Caption(), x, [this](const std::string& t) { return TextWidth(t); });
+    if (!v) return;
+    radek.setCaption(v->novy_radek);
+    radek.setTag(std::to_string(static_cast<int>(platform::text::Val(radek.Tag())) - 1));
+    for (int j = 0; j < hra9::kRadku; ++j)
+        if (zdroj_slov(j).Caption().empty()) {
+            zdroj_slov(j).setCaption(v->slovo);
+            ukaz_na_slot(j, true);
+            return;
+        }
+}
+
+}  // namespace zoo
