@@ -37,7 +37,9 @@ ui::Layout rozvrzeni() {
 
 frm_hra13::frm_hra13() : Hra(13) {
     ui::applyLayout(*this, rozvrzeni());
+    // The pen restores strips of the clean background from it: all of it, at its size.
     zaloha_pozadi.setAutoRedraw(true);
+    zaloha_pozadi.setAutoSize(true);
     otazka.onMouseUp = [this](int i, int b, int s, float x, float y) { otazka_MouseUp(i, b, s, x, y); };
     nehodi.onClick = [this] { nehodi_Click(); };
     smazat.onClick = [this] { smazat_Click(); };

@@ -30,7 +30,9 @@ ui::Layout rozvrzeni() {
 
 frm_hra15::frm_hra15() : Hra(15) {
     ui::applyLayout(*this, rozvrzeni());
+    // The pen restores strips of the clean background from it: all of it, at its size.
     zaloha_pozadi.setAutoRedraw(true);
+    zaloha_pozadi.setAutoSize(true);
     text_radek.onMouseUp = [this](int i, int b, int s, float x, float y) { text_radek_MouseUp(i, b, s, x, y); };
     nehodi_se.onClick = [this] { nehodi_se_Click(); };
     smazat.onClick = [this] { smazat_Click(); };

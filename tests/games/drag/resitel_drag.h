@@ -70,7 +70,7 @@ inline void vyres_hra13(platform::testing::Driver& d, zoo::frm_hra13& h) {
         for (;;) {
             p = t.find(liche, p);
             if (p == std::string::npos) throw std::runtime_error("no " + liche + " in " + t);
-            if ((p == 0 || t.compare(p - 2, 2, ", ") == 0) &&
+            if ((p == 0 || (p >= 2 && t.compare(p - 2, 2, ", ") == 0)) &&
                 (t.compare(p + liche.size(), 2, ", ") == 0 || p + liche.size() + 1 == t.size()))
                 break;
             ++p;
