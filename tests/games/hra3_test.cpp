@@ -1,6 +1,6 @@
 // The penguins' alphabetical order as a child plays it: drags into order, the
 // answer key's order, the marks and the data faults.
-#include "games/drag/drag_hry.h"
+#include "games/drag_hry.h"
 
 namespace zoo_test {
 namespace {
@@ -21,7 +21,7 @@ TEST_F(Hra3, CapitalsSortAsLowerCaseAPrefixFirstAndWordsEqualButForCaseInEitherO
     zacni(kHra3.trida);
     // Exactly ten words, so every round deals them all.
     nahrad("HRY", "game3.dat", "zebra\r\nApple\r\napp\r\napple pie\r\nBear\r\nbear\r\ncat\r\nCattle\r\ndog\r\ndo\r\n");
-    auto& h = dynamic_cast<zoo::frm_hra3&>(otevri(kHra3.misto, kHra3.hra));
+    auto& h = otevri<zoo::frm_hra3>(kHra3);
     std::vector<std::string> klic;
     for (int i = 0; i < 10; ++i) klic.push_back(h.seradiste.List(i));
     // Bear and bear stand in the order they were dealt.

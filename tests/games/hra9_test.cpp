@@ -1,7 +1,7 @@
 // The sea lions' word groups as a child plays it: pool words onto the lines, at
 // most three to a line, words clicked back into the pool, the check and the data
 // faults.
-#include "games/drag/drag_hry.h"
+#include "games/drag_hry.h"
 
 namespace zoo_test {
 namespace {

@@ -1,6 +1,6 @@
 // The lions' odd word out as a child plays it: the red pen and the eraser on the
 // rows, the group words dragged beside their rows, the guide's visit and the check.
-#include "games/drag/drag_hry.h"
+#include "games/drag_hry.h"
 
 namespace zoo_test {
 namespace {

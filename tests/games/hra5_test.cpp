@@ -1,6 +1,6 @@
 // The birds' syllable counts as a child plays it: symbols dragged into the holes,
 // the last one counting, the marks and the data faults.
-#include "games/drag/drag_hry.h"
+#include "games/drag_hry.h"
 
 #include "app/kresleni.h"
 #include "platform/gfx/picture_io.h"

@@ -1,6 +1,6 @@
 // The turtles' wrong word as a child plays it: the blue pen and the eraser on the
 // sentences, the typed corrections, Enter between the boxes and the check.
-#include "games/drag/drag_hry.h"
+#include "games/drag_hry.h"
 
 namespace zoo_test {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(Hra15, AClickOnAWordsFirstOrLastPixelOrABlankOnlyBeepsAndAnyButtonUnderli
 TEST_F(Hra15, TheLastWordsUnderlineStopsBeforeItsPeriodAndTheRowIsRight) {
     zacni(kHra15.trida);
     posledni_slova();
-    auto& h = dynamic_cast<zoo::frm_hra15&>(otevri(kHra15.misto, kHra15.hra));
+    auto& h = otevri<zoo::frm_hra15>(kHra15);
     d().click(h.nehodi_se);
     oddech(d());
     const auto [a, b] = spatne(h, 0);
