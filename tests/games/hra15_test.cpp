@@ -2,6 +2,8 @@
 // sentences, the typed corrections, Enter between the boxes and the check.
 #include "games/drag_hry.h"
 
+#include "platform/ui/picture.h"
+
 namespace zoo_test {
 namespace {
 
@@ -124,6 +126,10 @@ TEST_F(Hra15, TheEraserTakesOneWordOfTwoAndANewRoundCleansTheSentences) {
     EXPECT_EQ(pod(h, 2, x2 + 1), kModra);
     d().click(h.smazat);
     oddech(d());
+    // The eraser's highlight leaves out its picture's last column.
+    const auto guma = platform::ui::LoadPicture((p().hd() / "HRY/ERASE14.16M").string());
+    EXPECT_EQ(h.m_over.Width(), guma.Width() - 1);
+    EXPECT_EQ(h.m_over.Left(), 533);
     klik(h, 2, x2 + 2);
     EXPECT_EQ(h.pero().podtrzene(2), w1 + " ");
     EXPECT_EQ(pod(h, 2, x2 + 1), cisty);
