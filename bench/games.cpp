@@ -2,7 +2,8 @@
 // whose game it is, the guide, "HRA", one round solved and checked, the praise screen
 // to its end, and back to the map. Reports the wall time against the program time
 // (the entrances, the praise screens), and the CPU time, which a busy machine does
-// not stretch. Goal: at least 100x faster than real time.
+// not stretch. Goal: at least 100x faster than real time. Then the wall time of one
+// pen stroke and of one move of a dragged symbol.
 // Needs the sample content tree ($ZOO_BINARY_DIR/data, or ./data in the build directory).
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -11,6 +12,8 @@
 #include <cstdio>
 
 #include "../tests/games/resitel.h"
+#include "games/drag/frm_hra15.h"
+#include "games/drag/frm_hra5.h"
 #include "../tests/world/prochazka.h"
 #include "app/spolecne.h"
 
@@ -32,6 +35,7 @@ struct Cil {
 constexpr Cil kCile[] = {
     {13, 3, "frm_hra1"}, {9, 3, "frm_hra2"},  {14, 3, "frm_hra7"}, {10, 3, "frm_hra10"}, {7, 3, "frm_hra12"},
     {4, 3, "frm_hra4"},  {12, 3, "frm_hra8"}, {1, 4, "frm_hra6"},  {2, 4, "frm_hra11"},  {1, 3, "frm_hra14"},
+    {5, 1, "frm_hra3"},  {8, 1, "frm_hra5"},  {0, 3, "frm_hra9"},  {14, 2, "frm_hra13"},  {3, 4, "frm_hra15"},
 };
 
 void BM_Games(benchmark::State& state) {
@@ -75,11 +79,66 @@ void BM_Games(benchmark::State& state) {
     state.counters["wall_ms"] = wallMs / n;
     state.counters["cpu_ms"] = cpu / n;
     state.counters["ratio"] = virtualMs / wallMs;
-    std::printf("ten games: %.0f ms of program time in %.0f ms wall time (%.0f ms CPU): %.0fx faster than real "
+    std::printf("fifteen games: %.0f ms of program time in %.0f ms wall time (%.0f ms CPU): %.0fx faster than real "
                 "time (%.0fx by CPU time; goal 100x)\n",
                 virtualMs / n, wallMs / n, cpu / n, virtualMs / wallMs, virtualMs / cpu);
 }
 BENCHMARK(BM_Games)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One handler's wall time per input, the driver's own steps included (an upper
+// bound): a pen stroke or an erasure on a sentence of frm_hra15, and a move of the
+// dragged symbol in frm_hra5. Goal: well under a millisecond each.
+template <class Hra, class Vstup>
+void vstupy(benchmark::State& state, const Cil& c, const char* nazev, Vstup&& vstup) {
+    try {
+        zoo_test::Prochazka p(640, 480, c.trida);
+        p.na_mapu();
+        p.do_pavilonu(c.misto);
+        p.zavolej_pruvodce();
+        p.vyber("HRA");
+        auto& d = p.d();
+        p.musi([&] { return d.isLoaded(c.hra) && d.screen(c.hra).Visible(); }, 5000, c.hra);
+        Hra& h = d.screen<Hra>();
+        long n = 0;
+        double us = 0;
+        // vstup does the input n and returns the wall time of the one to measure.
+        for (auto _ : state) us += vstup(d, h, n++);
+        std::printf("%s: %.0f us wall time each (goal well under 1000 us)\n", nazev, us / static_cast<double>(n));
+        state.counters["us_each"] = us / static_cast<double>(n);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+template <class F>
+double zmer(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_PenStroke(benchmark::State& state) {
+    vstupy<zoo::frm_hra15>(state, {3, 4, "frm_hra15"}, "pen stroke or erasure", [](auto& d, zoo::frm_hra15& h, long n) {
+        // Pen and eraser by turns, so every stroke draws and every erasure erases.
+        d.click(n % 2 ? h.smazat : h.nehodi_se);
+        d.advance(600);
+        const double us = zmer([&] { d.click(h.text_radek(0), 2, -1); });
+        d.advance(600);
+        return us;
+    });
+}
+BENCHMARK(BM_PenStroke)->Iterations(200);
+
+void BM_SpriteMove(benchmark::State& state) {
+    vstupy<zoo::frm_hra5>(state, {8, 1, "frm_hra5"}, "symbol sprite move", [](auto& d, zoo::frm_hra5& h, long n) {
+        if (n == 0) {
+            d.move(h.slabiky_aktiv(0));
+            d.press();
+        }
+        return zmer([&] { d.move(200 + static_cast<int>(n % 200), 200); });
+    });
+}
+BENCHMARK(BM_SpriteMove)->Iterations(2000);
 
 }  // namespace
 

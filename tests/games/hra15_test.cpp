@@ -80,7 +80,7 @@ TEST_F(Hra15, AClickOnAWordsFirstOrLastPixelOrABlankOnlyBeepsAndAnyButtonUnderli
 TEST_F(Hra15, TheLastWordsUnderlineStopsBeforeItsPeriodAndTheRowIsRight) {
     zacni(kHra15.trida);
     posledni_slova();
-    auto& h = otevri<zoo::frm_hra15>(kHra15);
+    auto& h = otevri_hru<zoo::frm_hra15>(kHra15);
     d().click(h.nehodi_se);
     oddech(d());
     const auto [a, b] = spatne(h, 0);

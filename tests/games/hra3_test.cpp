@@ -21,7 +21,7 @@ TEST_F(Hra3, CapitalsSortAsLowerCaseAPrefixFirstAndWordsEqualButForCaseInEitherO
     zacni(kHra3.trida);
     // Exactly ten words, so every round deals them all.
     nahrad("HRY", "game3.dat", "zebra\r\nApple\r\napp\r\napple pie\r\nBear\r\nbear\r\ncat\r\nCattle\r\ndog\r\ndo\r\n");
-    auto& h = otevri<zoo::frm_hra3>(kHra3);
+    auto& h = otevri_hru<zoo::frm_hra3>(kHra3);
     std::vector<std::string> klic;
     for (int i = 0; i < 10; ++i) klic.push_back(h.seradiste.List(i));
     // Bear and bear stand in the order they were dealt.

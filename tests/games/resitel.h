@@ -7,6 +7,7 @@
 
 #include "games/drag/dvojice.h"
 #include "psane_resitel.h"
+#include "resitel_drag.h"
 #include "games/typed/doplnovani.h"
 #include "platform/testing/driver.h"
 
@@ -40,6 +41,7 @@ inline void vyres_doplnovani(platform::testing::Driver& d, zoo::hra_doplnovani& 
 inline void vyres(platform::testing::Driver& d, platform::ui::Form& hra) {
     if (auto* a = dynamic_cast<zoo::hra_dvojice*>(&hra)) return vyres_dvojice(d, *a);
     if (auto* b = dynamic_cast<zoo::hra_doplnovani*>(&hra)) return vyres_doplnovani(d, *b);
+    if (vyres_drag(d, hra)) return;
     vyres_psanou(d, hra);
 }
 

@@ -63,12 +63,15 @@ Bitmap hra11() {  // number words and clock times: a slot under each row's word
     return b;
 }
 
-Bitmap hra15() {  // alphabetical order
+Bitmap hra15() {  // alphabetical order: a slot under each row's word, numbered
+    namespace tab = zoo::tabulky;
+    const tab::Obdelnik& w = tab::kSlovoAbecedy;
     Bitmap b = keyed(390);
     paper(b, {190, 16, 260, 316});
     for (int i = 0; i < 10; ++i) {
-        slot(b, {256, 31 + 29 * i, 152, 25});
-        fitText(b, {228, 31 + 29 * i, 24, 25}, std::to_string(i + 1), rgb(150, 110, 70), {11, 10}, true, Align::Right);
+        const int y = w.y - 2 + tab::kRoztecRadku * i;
+        slot(b, {w.x - 5, y, w.w + 35, w.h + 4});
+        fitText(b, {228, y, 24, 25}, std::to_string(i + 1), rgb(150, 110, 70), {11, 10}, true, Align::Right);
     }
     fitText(b, {420, 30, 24, 290}, "A\n|\nZ", rgb(200, 150, 90), {14, 12});
     return b;
@@ -101,19 +104,28 @@ void syllableCard(Bitmap& b, const Rect& r, int k, bool big) {
     if (big) fitText(b, {r.x, r.y + 4, r.w, 34}, std::to_string(k), rgb(255, 250, 236), {22, 18});
 }
 
-Bitmap hra12() {  // syllable counts
+Bitmap hra12() {  // syllable counts: the holes, the words' slots, the four symbols
+    namespace tab = zoo::tabulky;
     Bitmap b = keyed(390);
     paper(b, {44, 14, 560, 336});
-    const int hx[3] = {60, 240, 416}, hy[4] = {24, 68, 108, 152};
-    const int wx[3] = {106, 284, 461}, wy[4] = {31, 73, 115, 158};
+    const auto& hx = tab::kSloupceDolku;
+    const auto& hy = tab::kRadkyDolku;
+    const auto& wx = tab::kSloupceSlabik;
+    const auto& wy = tab::kRadkySlabik;
     Canvas c(b);
     for (int col = 0; col < 3; ++col)
         for (int row = 0; row < 4; ++row) {
-            c.roundRectO(hx[col] + 1, hy[row] + 1, 39, 35, 8, rgb(150, 110, 80), kInk, 1.5);
-            c.roundRect(hx[col] + 4, hy[row] + 4, 33, 29, 6, rgb(110, 78, 54));
-            slot(b, {wx[col] - 2, wy[row] - 2, 124, 28}, rgb(250, 240, 210));
+            c.roundRectO(hx[col] + 1, hy[row] + 1, tab::kDolekSirka - 2, tab::kDolekVyska - 2, 8, rgb(150, 110, 80),
+                         kInk, 1.5);
+            c.roundRect(hx[col] + 4, hy[row] + 4, tab::kDolekSirka - 8, tab::kDolekVyska - 8, 6, rgb(110, 78, 54));
+            slot(b, {wx[col] - 2, wy[row] - 2, tab::kSlovoSlabikSirka + 4, tab::kSlovoSlabikVyska + 4},
+                 rgb(250, 240, 210));
         }
-    const Rect sym[4] = {{104, 224, 69, 93}, {236, 224, 69, 93}, {368, 224, 69, 93}, {496, 224, 73, 93}};
+    Rect sym[4];
+    for (int k = 0; k < 4; ++k) {
+        const tab::Obdelnik& s = tab::kSymbolySlabik[static_cast<std::size_t>(k)];
+        sym[k] = {s.x, s.y, s.w, s.h};
+    }
     const char* names[4] = {"one", "two", "three", "four"};
     for (int k = 1; k <= 4; ++k) {
         syllableCard(b, sym[k - 1], k, true);
@@ -162,15 +174,19 @@ Bitmap hra2() {  // missing word with suggestions (640 x 398): a line under each
     return b;
 }
 
-Bitmap hra5() {  // word groups (640 x 398)
+Bitmap hra5() {  // word groups (640 x 398): a slot under each answer line and pool word
+    namespace tab = zoo::tabulky;
+    const tab::Obdelnik& r = tab::kRadekSkupin;
+    const tab::Obdelnik& z = tab::kBazenSkupin;
     Bitmap b = keyed(398);
     paper(b, {40, 8, 536, 326});
     heading(b, {60, 14, 80, 20}, "example");
     heading(b, {167, 14, 269, 20}, "put the words here");
     heading(b, {468, 14, 100, 20}, "words");
     for (int i = 0; i < 10; ++i) {
-        slot(b, {165, 37 + 28 * i, 273, 27}, rgb(250, 240, 210));
-        slot(b, {470, 37 + 28 * i, 97, 27});
+        const int d = tab::kRoztecSkupin * i;
+        slot(b, {r.x - 2, r.y - 1 + d, r.w + 4, r.h + 2}, rgb(250, 240, 210));
+        slot(b, {z.x - 2, z.y - 1 + d, z.w + 4, z.h - 1});
     }
     return b;
 }
@@ -187,9 +203,10 @@ Bitmap hra6() {  // verb table (640 x 394)
 }
 
 void hra8Tools(Bitmap& b, bool penLit, bool eraserLit) {
-    Canvas pen(b, 552, 40, 37 / 35.0);
+    const auto& t = zoo::tabulky::kNastrojeLiche;
+    Canvas pen(b, t.pero.x, t.pero.y, 37 / 35.0);
     drawPen(pen, rgb(230, 40, 40), penLit);
-    Canvas er(b, 540, 260, 1.0);
+    Canvas er(b, t.guma.x, t.guma.y, 1.0);
     drawEraser(er, eraserLit);
 }
 
@@ -197,7 +214,9 @@ Bitmap hra8(bool penLit = false, bool eraserLit = false) {  // odd word out and 
     Bitmap b = keyed(390);
     paper(b, {30, 16, 570, 318});
     heading(b, {74, 18, 320, 12}, "");
-    for (int i = 0; i < 10; ++i) slot(b, {398, 29 + 29 * i, 123, 28}, rgb(250, 240, 210));
+    const zoo::tabulky::Obdelnik& s = zoo::tabulky::kSkupinaLiche;
+    for (int i = 0; i < 10; ++i)
+        slot(b, {s.x - 3, s.y - 2 + zoo::tabulky::kRoztecRadku * i, s.w + 6, s.h + 3}, rgb(250, 240, 210));
     rowLines(b, 74, 392, 53, 29, 10);
     hra8Tools(b, penLit, eraserLit);
     return b;
@@ -217,9 +236,11 @@ Bitmap hra9() {  // standard forms with hints
 }
 
 void hra14Tools(Bitmap& b, bool penLit, bool eraserLit) {
-    Canvas pen(b, 543, 68, 1.0);
+    const auto& t = zoo::tabulky::kNastrojeSpatne;
+    // The pen one pixel left of its clickable area, so its highlight's crop holds it.
+    Canvas pen(b, t.pero.x - 1, t.pero.y, 1.0);
     drawPen(pen, rgb(40, 90, 240), penLit);
-    Canvas er(b, 536, 244, 1.0);
+    Canvas er(b, t.guma.x, t.guma.y, 1.0);
     drawEraser(er, eraserLit);
 }
 
@@ -294,10 +315,13 @@ void addGamesJobs(const Content& c, Jobs& j) {
         o.picture("HRY/REPRO.16M", crop(lit, {493, 24, 80, 293}));
         for (int k = 1; k <= 4; ++k) o.picture("HRY/SLAB" + std::to_string(k) + ".16M", slab(k));
         o.picture("HRY/BUB_HRA2.16M", bubbleStrip());
-        o.picture("HRY/RED8.16M", crop(hra8(true, false), {552, 41, 37, 64}));
-        o.picture("HRY/ERASE8.16M", crop(hra8(false, true), {540, 262, 45, 55}));
-        o.picture("HRY/BLUE14.16M", crop(hra14(true, false), {543, 66, 35, 67}));
-        o.picture("HRY/ERASE14.16M", crop(hra14(false, true), {533, 243, 49, 51}));
+        // The highlights, cut from the backgrounds at the places the screens draw them.
+        const auto& l = zoo::tabulky::kNastrojeLiche;
+        const auto& s = zoo::tabulky::kNastrojeSpatne;
+        o.picture("HRY/RED8.16M", crop(hra8(true, false), {l.zvyrazneni_pera.x, l.zvyrazneni_pera.y, 37, 64}));
+        o.picture("HRY/ERASE8.16M", crop(hra8(false, true), {l.zvyrazneni_gumy.x, l.zvyrazneni_gumy.y, 45, 55}));
+        o.picture("HRY/BLUE14.16M", crop(hra14(true, false), {s.zvyrazneni_pera.x, s.zvyrazneni_pera.y, 35, 67}));
+        o.picture("HRY/ERASE14.16M", crop(hra14(false, true), {s.zvyrazneni_gumy.x, s.zvyrazneni_gumy.y, 49, 51}));
     });
     for (auto& [tree, rel] : c.copies("HRY")) {
         std::string t = tree, r = rel;

@@ -23,4 +23,37 @@ inline constexpr int kIkonaBublinySirka = 29;
 inline constexpr int kIkonaBublinyVyska = 17;
 inline constexpr std::array<int, 10> kIkonaBublinyY = {40, 72, 100, 128, 156, 188, 216, 244, 272, 304};
 
+// Alphabetical order: row 0 of the word column.
+inline constexpr Obdelnik kSlovoAbecedy{261, 33, 117, 21};
+
+// Syllable counts: word 4c + r stands in column c, row r, with its hole in front of
+// it; below them the four symbols the child grabs.
+inline constexpr std::array<int, 3> kSloupceSlabik = {106, 284, 461};
+inline constexpr std::array<int, 4> kRadkySlabik = {31, 73, 115, 158};
+inline constexpr int kSlovoSlabikSirka = 120, kSlovoSlabikVyska = 24;
+inline constexpr std::array<int, 3> kSloupceDolku = {60, 240, 416};
+inline constexpr std::array<int, 4> kRadkyDolku = {24, 68, 108, 152};
+inline constexpr int kDolekSirka = 41, kDolekVyska = 37;
+inline constexpr std::array<Obdelnik, 4> kSymbolySlabik = {
+    {{104, 224, 69, 93}, {236, 224, 69, 93}, {368, 224, 69, 93}, {496, 224, 73, 93}}};
+
+// Word groups: row 0 of the prompts, the answer lines and the pool, rows 28 apart.
+inline constexpr int kRoztecSkupin = 28;
+inline constexpr Obdelnik kZadaniSkupin{65, 39, 65, 20};
+inline constexpr Obdelnik kRadekSkupin{167, 38, 269, 25};
+inline constexpr Obdelnik kBazenSkupin{472, 38, 93, 28};
+
+// Odd word out: row 0 of the group words. Wrong word: row 0 of the typed words.
+inline constexpr Obdelnik kSkupinaLiche{401, 31, 117, 25};
+inline constexpr Obdelnik kOpravaSpatne{392, 33, 120, 28};
+
+// The pen and the eraser of the odd-word and wrong-word games: where the background
+// shows them (the clickable areas lie over them) and where their highlights go.
+struct Nastroje {
+    Obdelnik pero, guma;
+    Bod zvyrazneni_pera, zvyrazneni_gumy;
+};
+inline constexpr Nastroje kNastrojeLiche{{552, 40, 37, 65}, {540, 260, 45, 57}, {552, 41}, {540, 262}};
+inline constexpr Nastroje kNastrojeSpatne{{544, 68, 33, 65}, {536, 244, 45, 49}, {543, 66}, {533, 243}};
+
 }  // namespace zoo::tabulky

@@ -1,6 +1,7 @@
 #include "games/drag/frm_hra13.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "games/drag/vrstvy.h"
 #include "platform/gfx/gdi.h"
@@ -12,6 +13,7 @@ namespace zoo {
 
 namespace ui = platform::ui;
 namespace gdi = platform::gdi;
+namespace tab = zoo::tabulky;
 
 namespace {
 
@@ -21,11 +23,14 @@ ui::Layout rozvrzeni() {
     for (int i = 0; i < hra13::kRadku; ++i) {
         l.push_back(ui::control("otazka", i).at(74, 29 + 29 * i, 1, 1).transparent().autoSize().font(
             ui::sansSerif(9.75, true)).caption(""));
-        l.push_back(ui::control("odpoved", i).at(401, 31 + 29 * i, 117, 25).transparent().font(ui::sansSerif(12)).align(
+        l.push_back(ui::control("odpoved", i)
+                        .at(tab::kSkupinaLiche.x, tab::kSkupinaLiche.y + tab::kRoztecRadku * i, tab::kSkupinaLiche.w,
+                            tab::kSkupinaLiche.h).transparent().font(ui::sansSerif(12)).align(
             ui::kAlignCenter).caption(""));
     }
-    l.push_back(ui::control("nehodi").at(552, 40, 37, 65).transparent().caption("").pointer(ui::pointingHandCursor()));
-    l.push_back(ui::control("smazat").at(540, 260, 45, 57).transparent().caption("").pointer(ui::pointingHandCursor()));
+    const tab::Obdelnik &pero = tab::kNastrojeLiche.pero, &guma = tab::kNastrojeLiche.guma;
+    l.push_back(ui::control("nehodi").at(pero.x, pero.y, pero.w, pero.h).transparent().caption("").pointer(ui::pointingHandCursor()));
+    l.push_back(ui::control("smazat").at(guma.x, guma.y, guma.w, guma.h).transparent().caption("").pointer(ui::pointingHandCursor()));
     l.push_back(ui::control("m_over").at(8, 264, 29, 45).border(0).autoSize().autoRedraw().hidden());
     l.push_back(ui::control("tahoun").at(12, 492, 120, 33).border(0).autoSize().hidden());
     l.push_back(ui::control("tahoun_lbl").in("tahoun").at(4, 4, 117, 21).transparent().font(ui::sansSerif(12)).align(
@@ -63,8 +68,8 @@ void frm_hra13::vyber_otazky() {
         ui::Label& o = otazka(i);
         ui::Label& g = odpoved(i);
         if (i > 0) {
-            g.Move(odpoved(0).Left(), odpoved(i - 1).Top() + 29);
-            o.Move(otazka(i - 1).Left(), otazka(i - 1).Top() + 29);
+            g.Move(odpoved(0).Left(), odpoved(i - 1).Top() + tab::kRoztecRadku);
+            o.Move(otazka(i - 1).Left(), otazka(i - 1).Top() + tab::kRoztecRadku);
         }
         const hra13::polozka& p = polozky_[static_cast<std::size_t>(k.polozka_skupiny[u] - 1)];
         g.setCaption(p.skupina);

@@ -1,6 +1,7 @@
 #include "games/drag/frm_hra15.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
@@ -9,6 +10,7 @@
 namespace zoo {
 
 namespace ui = platform::ui;
+namespace tab = zoo::tabulky;
 
 namespace {
 
@@ -18,10 +20,13 @@ ui::Layout rozvrzeni() {
     for (int i = 0; i < hra15::kRadku; ++i) {
         l.push_back(ui::control("text_radek", i).at(64, 28 + 29 * i, 1, 1).transparent().autoSize().font(
             ui::sansSerif(12)).caption(""));
-        l.push_back(ui::control("koren_txt", i).at(392, 33 + 29 * i, 120, 28).font(ui::sansSerif(12)).text("").tabIndex(i));
+        l.push_back(ui::control("koren_txt", i)
+                        .at(tab::kOpravaSpatne.x, tab::kOpravaSpatne.y + tab::kRoztecRadku * i, tab::kOpravaSpatne.w,
+                            tab::kOpravaSpatne.h).font(ui::sansSerif(12)).text("").tabIndex(i));
     }
-    l.push_back(ui::control("nehodi_se").at(544, 68, 33, 65).transparent().caption("").pointer(ui::pointingHandCursor()));
-    l.push_back(ui::control("smazat").at(536, 244, 45, 49).transparent().caption("").pointer(ui::pointingHandCursor()));
+    const tab::Obdelnik &pero = tab::kNastrojeSpatne.pero, &guma = tab::kNastrojeSpatne.guma;
+    l.push_back(ui::control("nehodi_se").at(pero.x, pero.y, pero.w, pero.h).transparent().caption("").pointer(ui::pointingHandCursor()));
+    l.push_back(ui::control("smazat").at(guma.x, guma.y, guma.w, guma.h).transparent().caption("").pointer(ui::pointingHandCursor()));
     l.push_back(ui::control("m_over").at(20, 296, 25, 25).border(0).autoSize().autoRedraw().hidden());
     return l;
 }
@@ -61,8 +66,8 @@ void frm_hra15::vyber_otazky() {
         t.setLocked(false);
         r.setLeft(text_radek(0).Left());
         if (i > 0) {
-            r.setTop(text_radek(i - 1).Top() + 29);
-            t.setTop(koren_txt(i - 1).Top() + 29);
+            r.setTop(text_radek(i - 1).Top() + tab::kRoztecRadku);
+            t.setTop(koren_txt(i - 1).Top() + tab::kRoztecRadku);
         }
         r.setCaption(p.radek());
         r.setTag(std::to_string(x));

@@ -1,6 +1,7 @@
 #include "games/drag/frm_hra3.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "games/drag/poradi.h"
 #include "platform/ui/layout.h"
@@ -8,6 +9,7 @@
 namespace zoo {
 
 namespace ui = platform::ui;
+namespace tab = zoo::tabulky;
 
 namespace {
 
@@ -16,7 +18,8 @@ ui::Layout rozvrzeni() {
     // Rows 1..9 are placed by every round.
     for (int i = 0; i < hra3::kRadku; ++i)
         l.push_back(ui::control("slovicko", i)
-                        .at(261, 33 + 29 * i, 117, 21)
+                        .at(tab::kSlovoAbecedy.x, tab::kSlovoAbecedy.y + tab::kRoztecRadku * i, tab::kSlovoAbecedy.w,
+                            tab::kSlovoAbecedy.h)
                         .transparent()
                         .border(1)
                         .font(ui::sansSerif(12))
@@ -47,7 +50,7 @@ void frm_hra3::vyber_otazky() {
     const auto kolo = hra3::vyber_otazky(slova_);
     for (int i = 0; i < hra3::kRadku; ++i) {
         ui::Label& s = slovicko(i);
-        if (i > 0) s.setTop(slovicko(i - 1).Top() + 29);
+        if (i > 0) s.setTop(slovicko(i - 1).Top() + tab::kRoztecRadku);
         s.setBorderStyle(0);
         seradiste.AddItem(kolo[static_cast<std::size_t>(i)]);
         s.setCaption(kolo[static_cast<std::size_t>(i)]);

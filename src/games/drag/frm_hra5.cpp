@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/desktop.h"
@@ -16,30 +17,31 @@ namespace gfx = platform::gfx;
 
 namespace {
 
-constexpr int kSloupceSlov[3] = {106, 284, 461};
-constexpr int kRadkySlov[4] = {31, 73, 115, 158};
-constexpr int kSloupceDolku[3] = {60, 240, 416};
-constexpr int kRadkyDolku[4] = {24, 68, 108, 152};
-constexpr gfx::Rect kSymboly[4] = {{104, 224, 69, 93}, {236, 224, 69, 93}, {368, 224, 69, 93}, {496, 224, 73, 93}};
+namespace tab = zoo::tabulky;
 
 ui::Layout rozvrzeni() {
     ui::Layout l;
     for (int i = 0; i < hra5::kSlov; ++i) {
-        const int c = i / 4, r = i % 4;
+        const auto c = static_cast<std::size_t>(i / 4), r = static_cast<std::size_t>(i % 4);
         l.push_back(ui::control("slovicko", i)
-                        .at(kSloupceSlov[c], kRadkySlov[r], 120, 24)
+                        .at(tab::kSloupceSlabik[c], tab::kRadkySlabik[r], tab::kSlovoSlabikSirka, tab::kSlovoSlabikVyska)
                         .transparent()
                         .font(ui::sansSerif(12))
                         .align(ui::kAlignCenter)
                         .caption(""));
-        l.push_back(ui::control("dolik", i).at(kSloupceDolku[c], kRadkyDolku[r], 41, 37).transparent().caption(""));
+        l.push_back(ui::control("dolik", i)
+                        .at(tab::kSloupceDolku[c], tab::kRadkyDolku[r], tab::kDolekSirka, tab::kDolekVyska)
+                        .transparent()
+                        .caption(""));
     }
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
+        const tab::Obdelnik& s = tab::kSymbolySlabik[static_cast<std::size_t>(k)];
         l.push_back(ui::control("slabiky_aktiv", k)
-                        .at(kSymboly[k].x, kSymboly[k].y, kSymboly[k].w, kSymboly[k].h)
+                        .at(s.x, s.y, s.w, s.h)
                         .transparent()
                         .caption("")
                         .pointer(ui::pointingHandCursor()));
+    }
     l.push_back(ui::control("anti_blikac").at(0, 0, 1, 1).border(0).autoRedraw().hidden());
     l.push_back(ui::control("michacka").at(0, 0, 1, 1).border(0).autoRedraw().hidden());
     return l;

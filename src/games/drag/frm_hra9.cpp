@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
@@ -13,6 +14,7 @@
 namespace zoo {
 
 namespace ui = platform::ui;
+namespace tab = zoo::tabulky;
 
 namespace {
 
@@ -20,11 +22,13 @@ ui::Layout rozvrzeni() {
     ui::Layout l;
     // Rows 1..9 are placed by every round.
     for (int i = 0; i < hra9::kRadku; ++i) {
-        l.push_back(ui::control("zadani", i).at(65, 39 + 28 * i, 65, 20).transparent().font(ui::sansSerif(12)).align(
+        const int d = tab::kRoztecSkupin * i;
+        const tab::Obdelnik &z = tab::kZadaniSkupin, &o = tab::kRadekSkupin, &b = tab::kBazenSkupin;
+        l.push_back(ui::control("zadani", i).at(z.x, z.y + d, z.w, z.h).transparent().font(ui::sansSerif(12)).align(
             ui::kAlignLeft).caption(""));
-        l.push_back(ui::control("odpoved", i).at(167, 38 + 28 * i, 269, 25).transparent().font(ui::sansSerif(12)).align(
+        l.push_back(ui::control("odpoved", i).at(o.x, o.y + d, o.w, o.h).transparent().font(ui::sansSerif(12)).align(
             ui::kAlignLeft).caption("").tag("0"));
-        l.push_back(ui::control("zdroj_slov", i).at(472, 38 + 28 * i, 93, 28).transparent().font(ui::sansSerif(12)).align(
+        l.push_back(ui::control("zdroj_slov", i).at(b.x, b.y + d, b.w, b.h).transparent().font(ui::sansSerif(12)).align(
             ui::kAlignCenter).caption(""));
     }
     l.push_back(ui::control("tahoun").at(0, 0, 1, 1).border(0).autoSize().hidden());
@@ -64,8 +68,8 @@ void frm_hra9::vyber_otazky() {
         zdroj_slov(i).setCaption(kolo_.bazen[static_cast<std::size_t>(i)].slovo);
         z.setCaption(kolo_.zadani[static_cast<std::size_t>(i)]);
         if (i > 0) {
-            o.Move(odpoved(0).Left(), odpoved(i - 1).Top() + 28);
-            z.Move(zadani(0).Left(), zadani(i - 1).Top() + 28);
+            o.Move(odpoved(0).Left(), odpoved(i - 1).Top() + tab::kRoztecSkupin);
+            z.Move(zadani(0).Left(), zadani(i - 1).Top() + tab::kRoztecSkupin);
         }
         zdroj_slov(i).setTop(o.Top());
         ukaz_na_slot(i, true);

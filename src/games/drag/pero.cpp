@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "games/drag/vrstvy.h"
 #include "games/hra.h"
@@ -22,9 +23,9 @@ const pravidla_pera& pero_hra13() {
         pravidla_pera r;
         r.barva_pera = gfx::rgb(255, 0, 0);
         r.obrazek_pera = "\\HRY\\RED8.";
-        r.misto_pera = {552, 41};
+        r.misto_pera = {zoo::tabulky::kNastrojeLiche.zvyrazneni_pera.x, zoo::tabulky::kNastrojeLiche.zvyrazneni_pera.y};
         r.obrazek_gumy = "\\HRY\\ERASE8.";
-        r.misto_gumy = {540, 262};
+        r.misto_gumy = {zoo::tabulky::kNastrojeLiche.zvyrazneni_gumy.x, zoo::tabulky::kNastrojeLiche.zvyrazneni_gumy.y};
         return r;
     }();
     return p;
@@ -41,9 +42,9 @@ const pravidla_pera& pero_hra15() {
         r.kazde_tlacitko = true;
         r.zachyt_okna = true;
         r.obrazek_pera = "\\HRY\\BLUE14.";
-        r.misto_pera = {543, 66};
+        r.misto_pera = {zoo::tabulky::kNastrojeSpatne.zvyrazneni_pera.x, zoo::tabulky::kNastrojeSpatne.zvyrazneni_pera.y};
         r.obrazek_gumy = "\\HRY\\ERASE14.";
-        r.misto_gumy = {533, 243};
+        r.misto_gumy = {zoo::tabulky::kNastrojeSpatne.zvyrazneni_gumy.x, zoo::tabulky::kNastrojeSpatne.zvyrazneni_gumy.y};
         r.trvale_zvyrazneni = true;
         r.guma_uzsi = true;
         return r;
