@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "../tests/world/prochazka.h"
+#include "support/scenario.h"
 
 namespace {
 
@@ -18,16 +18,17 @@ void BM_MainRoad(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         try {
-            zoo_test::Prochazka p;
-            const platform::TimeMs v0 = p.d().now();
-            p.na_mapu();
+            zoo_test::Scenario s;
+            s.addPlayer("Eva", 2, 3);
+            const platform::TimeMs v0 = s.driver().now();
+            s.toMap();
             for (int i = 0; i < 15; ++i) {
-                p.do_pavilonu(i);
-                p.zavolej_pruvodce();
-                p.vyber("MAPA");
-                p.musi([&] { return p.mapa().Visible(); }, 5000, "no map after MAPA");
+                s.toPavilion(i);
+                s.callGuide(s.screen<zoo::frm_animace>().kralik_cmd);
+                s.choose("MAPA");
+                s.waitForScreen("frm_planek");
             }
-            virtualMs += static_cast<double>(p.d().now() - v0);
+            virtualMs += static_cast<double>(s.driver().now() - v0);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;

@@ -3,12 +3,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/spolecne.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/event_loop.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace zoo;
@@ -18,19 +19,15 @@ namespace {
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("zoo-settings-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         previous_ = platform::files::defaultResolver().windowsDirectory();
         platform::files::defaultResolver().setWindowsDirectory(dir_);
     }
     void TearDown() override {
         platform::files::defaultResolver().setWindowsDirectory(previous_);
-        fs::remove_all(dir_);
     }
-    void write(const std::string& text) {
-        std::ofstream(dir_ / "tovikar.ini", std::ios::binary) << text;
-    }
-    fs::path dir_, previous_;
+    void write(const std::string& text) { zoo_test::writeFile(dir_ / "tovikar.ini", text); }
+    zoo_test::TempDir temp_{"settings"};
+    fs::path dir_ = temp_.path(), previous_;
 };
 
 TEST_F(Settings, ValueIsReadWithoutLeadingBlanksAndMissingReadsError) {

@@ -6,14 +6,14 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "app/spolecne.h"
 #include "app/vysledky.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/profile.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace zoo;
@@ -24,25 +24,13 @@ const char* const kPavilony[] = {"\\zirafy", "\\pstrosi", "\\tucnaci", "\\ryby",
                                  "\\opice",  "\\lvi",     "\\sloni",   "\\lachtani", "\\medvedi",
                                  "\\zebry",  "\\klokani", "\\hadi",    "\\hrosi",   "\\zelvy"};
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class ResultsStore : public ::testing::Test {
 protected:
     void SetUp() override {
         vynuluj_spolecne();
-        dir_ = fs::temp_directory_path() / ("zoo-results-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         cesta_hd = dir_.string();
         aktualni_hrac = "Ana";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void novy_hrac() {
         auto p = pocatecni_vysledky();
@@ -59,9 +47,10 @@ protected:
                                                             (dir_ / "VYSLEDKY.DAT").string()),
                   0);
     }
-    std::string soubor() { return slurp(dir_ / "VYSLEDKY.DAT"); }
+    std::string soubor() { return zoo_test::readFile(dir_ / "VYSLEDKY.DAT"); }
 
-    fs::path dir_;
+    zoo_test::TempDir temp_{"results"};
+    fs::path dir_ = temp_.path();
 };
 
 TEST_F(ResultsStore, NewPlayerHasNothingAndValuesArePrintable) {

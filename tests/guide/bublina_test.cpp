@@ -1,11 +1,13 @@
 // The guide call, the rabbit's entrance and the speech bubble.
-#include "pruvodce.h"
+#include "guide_fixture.h"
 
 #include "platform/media/mci_device.h"
 #include "platform/runtime/text.h"
 
 namespace guide_test {
 namespace {
+
+using Bubble = Guide;
 
 using zoo::frm_kralik;
 using zoo::PolozkaMenu;
@@ -20,7 +22,7 @@ struct Rozvrzeni {
     int v, left, top, vyska;
 };
 
-class BubbleLayout : public Pruvodce, public ::testing::WithParamInterface<Rozvrzeni> {};
+class BubbleLayout : public Guide, public ::testing::WithParamInterface<Rozvrzeni> {};
 
 TEST_P(BubbleLayout, PlacesTheBubbleAndItsRows) {
     const Rozvrzeni& p = GetParam();
@@ -79,14 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         Rozvrzeni{"frm_spital", "4", false, "MAPA,NIC", 150, 75, 20, 344}),
     [](const auto& info) { return std::string(info.param.volajici) + "_" + std::to_string(info.index); });
 
-TEST_F(Pruvodce, EntranceBlocksInputFramesStandLongEnoughAndTheRabbitShowsThroughTheBubble) {
+TEST_F(Bubble, EntranceBlocksInputFramesStandLongEnoughAndTheRabbitShowsThroughTheBubble) {
     start();
     d().call([] { ui::screens().get("frm_animace").Show(); });
     d().call([] { zoo::zavolej_kralika(ui::screens().get("frm_animace"), true, "HRA,MAPA,NIC", "ZLEVA"); });
     frm_kralik& k = kralik();
     std::vector<platform::TimeMs> zacatky{d().now()};
     // The first frame stands: input is off and the cursor hidden.
-    ASSERT_TRUE(az([&] { return k.kralik_bez_magenty.Visible(); }, 10));
+    ASSERT_TRUE(s().waitFor([&] { return k.kralik_bez_magenty.Visible(); }, 10));
     ASSERT_FALSE(bublina_venku());
     EXPECT_EQ(k.snimek, 0);
     EXPECT_FALSE(d().app().loop().hardwareInputEnabled());
@@ -97,14 +99,14 @@ TEST_F(Pruvodce, EntranceBlocksInputFramesStandLongEnoughAndTheRabbitShowsThroug
     auto& prehravac = d().screen<zoo::frm_planek>().MMControl1;
     bool zvuk_hral = false;
     for (int f = 1; f < 14; ++f) {
-        ASSERT_TRUE(az([&] { return k.snimek == f; }, 100)) << "frame " << f;
+        ASSERT_TRUE(s().waitFor([&] { return k.snimek == f; }, 100)) << "frame " << f;
         zacatky.push_back(d().now());
         if (f >= 4 && prehravac.FileName() == zoo::cesta_hd + "\\kralik.zvk" && prehravac.Mode() == kHraje)
             zvuk_hral = true;
         if (f == 6) d().click(120 + 40, 138 + 165);  // where the first row will be: dropped
     }
-    ASSERT_TRUE(az([&] { return bublina_venku(); }, 100));
-    dobehni();
+    ASSERT_TRUE(s().waitFor([&] { return bublina_venku(); }, 100));
+    s().wait(5);
     for (std::size_t i = 1; i < zacatky.size(); ++i) EXPECT_GE(zacatky[i] - zacatky[i - 1], 51) << "frame " << i << " at " << zacatky[i];
     EXPECT_TRUE(zvuk_hral) << "the entrance sound after the fourth frame";
 
@@ -135,7 +137,7 @@ TEST_F(Pruvodce, EntranceBlocksInputFramesStandLongEnoughAndTheRabbitShowsThroug
     }
 }
 
-TEST_F(Pruvodce, GuideCallCopiesTheCallerAndSilencesTheSharedPlayer) {
+TEST_F(Bubble, GuideCallCopiesTheCallerAndSilencesTheSharedPlayer) {
     start();
     int rezim_po_volani = 0;
     d().call([] { ui::screens().get("frm_hra1").Show(); });
@@ -146,7 +148,7 @@ TEST_F(Pruvodce, GuideCallCopiesTheCallerAndSilencesTheSharedPlayer) {
         rezim_po_volani = ui::screens().get<zoo::frm_planek>().MMControl1.Mode();
     });
     EXPECT_NE(rezim_po_volani, kHraje);
-    ASSERT_TRUE(az([this] { return bublina_venku(); }, 100));
+    ASSERT_TRUE(s().waitFor([this] { return bublina_venku(); }, 100));
 
     frm_kralik& k = kralik();
     ui::Form& hra = d().screen("frm_hra1");
@@ -166,7 +168,7 @@ TEST_F(Pruvodce, GuideCallCopiesTheCallerAndSilencesTheSharedPlayer) {
     // A second call from another screen replaces caller, side and words.
     d().call([] { ui::screens().get("frm_lekarna").Show(); });
     d().call([] { zoo::zavolej_kralika(ui::screens().get("frm_lekarna"), false, "MAPA,NIC", "CENTR"); });
-    ASSERT_TRUE(az([this] { return bublina_venku(); }, 100));
+    ASSERT_TRUE(s().waitFor([this] { return bublina_venku(); }, 100));
     EXPECT_EQ(zoo::aktualni_formular, &d().screen("frm_lekarna"));
     EXPECT_EQ(zoo::strana_bubliny, "CENTR");
     EXPECT_EQ(k.pocet_polozek, 2);
@@ -174,7 +176,7 @@ TEST_F(Pruvodce, GuideCallCopiesTheCallerAndSilencesTheSharedPlayer) {
     EXPECT_EQ(k.image().at(3, 3), vzor(21, 3, 3));
 }
 
-TEST_F(Pruvodce, OnAWideScreenTheBorderStripsAreCopiedBesideThePlayArea) {
+TEST_F(Bubble, OnAWideScreenTheBorderStripsAreCopiedBesideThePlayArea) {
     start(800, 600);
     zavolej("frm_hra2", false, "NIC");
     frm_kralik& k = kralik();
@@ -187,7 +189,7 @@ TEST_F(Pruvodce, OnAWideScreenTheBorderStripsAreCopiedBesideThePlayArea) {
     EXPECT_EQ(k.image().at(5, 5), vzor(10, 5, 5));
 }
 
-TEST_F(Pruvodce, GreetingThenOfferAreSpokenOneAfterTheOther) {
+TEST_F(Bubble, GreetingThenOfferAreSpokenOneAfterTheOther) {
     start();
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
     frm_kralik& k = kralik();
@@ -206,7 +208,7 @@ TEST_F(Pruvodce, GreetingThenOfferAreSpokenOneAfterTheOther) {
     EXPECT_EQ(k.hlaska2.Mode(), platform::media::kModeNotOpen);
 }
 
-TEST_F(Pruvodce, HoverLightsOneBulletAndTheGloveComesBackOffTheRows) {
+TEST_F(Bubble, HoverLightsOneBulletAndTheGloveComesBackOffTheRows) {
     start();
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
     frm_kralik& k = kralik();
@@ -224,17 +226,17 @@ TEST_F(Pruvodce, HoverLightsOneBulletAndTheGloveComesBackOffTheRows) {
     ASSERT_GE(bx, 0);
     auto tecka_radku = [&](int i) { return d().pixel(k.bublina_pic, 20 + bx, k.polozky_menu[i - 1].top + 3 + by); };
     auto jde_na = [&](int x, int y) {
-        const gfx::Point p = na_bubline(x, y);
+        const gfx::Point p = s().onBubble(x, y);
         d().move(p.x, p.y);
     };
     const PolozkaMenu r2 = k.polozky_menu[1], r3 = k.polozky_menu[2];
 
-    d().move(radek(1).x, radek(1).y);
+    d().move(s().row(1).x, s().row(1).y);
     EXPECT_EQ(k.rozsvicena_polozka, 1);
     EXPECT_EQ(tecka_radku(1), svetla.bitmap().at(bx, by));
     EXPECT_EQ(k.bublina_pic.MouseIcon(), k.zdroj.MouseIcon());
 
-    d().move(radek(2).x, radek(2).y);
+    d().move(s().row(2).x, s().row(2).y);
     EXPECT_EQ(k.rozsvicena_polozka, 2);
     EXPECT_EQ(tecka_radku(1), tecka.bitmap().at(bx, by));
     EXPECT_EQ(tecka_radku(2), svetla.bitmap().at(bx, by));
@@ -254,7 +256,7 @@ TEST_F(Pruvodce, HoverLightsOneBulletAndTheGloveComesBackOffTheRows) {
 
     // With a button held, moving changes nothing.
     d().press();
-    d().move(radek(1).x, radek(1).y);
+    d().move(s().row(1).x, s().row(1).y);
     EXPECT_EQ(k.rozsvicena_polozka, 0);
     EXPECT_EQ(tecka_radku(1), tecka.bitmap().at(bx, by));
     jde_na(r2.left - 1, r2.top + 2);

@@ -1,5 +1,5 @@
 // The guide's command dispatcher: every word it knows, and the releases it ignores.
-#include "pruvodce.h"
+#include "guide_fixture.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,8 @@
 
 namespace guide_test {
 namespace {
+
+using Dispatcher = Guide;
 
 using zoo::frm_kralik;
 
@@ -29,7 +31,7 @@ struct Vysledek {
     const char* ocekavany;
 };
 
-class ResultWord : public Pruvodce, public ::testing::WithParamInterface<Vysledek> {};
+class ResultWord : public Guide, public ::testing::WithParamInterface<Vysledek> {};
 
 TEST_P(ResultWord, IsHandedBackBeforeTheCallerIsActivated) {
     const Vysledek& p = GetParam();
@@ -40,7 +42,7 @@ TEST_P(ResultWord, IsHandedBackBeforeTheCallerIsActivated) {
     const std::string slovo = k.polozky_menu.at(static_cast<std::size_t>(p.radek - 1)).word;
     ASSERT_EQ(k.hlaska1.Mode(), kHraje);
 
-    klikni_radek(p.radek);
+    s().chooseRow(p.radek);
 
     EXPECT_EQ(zoo::vybrany_prikaz, slovo);
     EXPECT_EQ(zoo::posledni_prikaz, p.ocekavany);
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- words that lead elsewhere -------------------------------------------------------
 
-TEST_F(Pruvodce, MapaFromAGameUnloadsItAndThePavilionAndHidesTheBorders) {
+TEST_F(Dispatcher, MapaFromAGameUnloadsItAndThePavilionAndHidesTheBorders) {
     start();
     d().call([] {
         ui::screens().get("frm_animace");
@@ -79,7 +81,7 @@ TEST_F(Pruvodce, MapaFromAGameUnloadsItAndThePavilionAndHidesTheBorders) {
     });
     zoo::posledni_prikaz = "STARE";
     zavolej("frm_hra12", true, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
-    klikni_radek(4);
+    s().chooseRow(4);
 
     EXPECT_FALSE(d().isLoaded("frm_hra12"));
     EXPECT_FALSE(d().isLoaded("frm_animace"));
@@ -91,11 +93,11 @@ TEST_F(Pruvodce, MapaFromAGameUnloadsItAndThePavilionAndHidesTheBorders) {
     EXPECT_EQ(zoo::posledni_prikaz, "STARE");
 }
 
-TEST_F(Pruvodce, LekyKeepsTheMapAsCallerAndMapaFromThePharmacyBringsItBack) {
+TEST_F(Dispatcher, LekyKeepsTheMapAsCallerAndMapaFromThePharmacyBringsItBack) {
     start();
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
     ui::Form& mapa = d().screen("frm_planek");
-    klikni_radek(1);
+    s().chooseRow(1);
     EXPECT_TRUE(d().screen("frm_lekarna").Visible());
     EXPECT_EQ(d().activeForm(), &d().screen("frm_lekarna"));
     EXPECT_TRUE(d().isLoaded("frm_planek"));
@@ -104,17 +106,17 @@ TEST_F(Pruvodce, LekyKeepsTheMapAsCallerAndMapaFromThePharmacyBringsItBack) {
     EXPECT_FALSE(kralik().Visible());
 
     zavolej("frm_lekarna", false, "MAPA,NIC");
-    klikni_radek(1);
+    s().chooseRow(1);
     EXPECT_FALSE(d().isLoaded("frm_lekarna"));
     EXPECT_EQ(&d().screen("frm_planek"), &mapa) << "the same map, never reloaded";
     EXPECT_TRUE(mapa.Visible());
     EXPECT_EQ(zoo::aktualni_formular, nullptr);
 }
 
-TEST_F(Pruvodce, NJinyUnloadsTheMapAndShowsThePlayerList) {
+TEST_F(Dispatcher, NJinyUnloadsTheMapAndShowsThePlayerList) {
     start();
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
-    klikni_radek(2);
+    s().chooseRow(2);
     EXPECT_FALSE(d().isLoaded("frm_planek"));
     EXPECT_TRUE(d().screen("frm_jmena").Visible());
     EXPECT_EQ(d().activeForm(), &d().screen("frm_jmena"));
@@ -122,10 +124,10 @@ TEST_F(Pruvodce, NJinyUnloadsTheMapAndShowsThePlayerList) {
     EXPECT_EQ(zoo::aktualni_formular, nullptr);
 }
 
-TEST_F(Pruvodce, PavilonUnloadsTheGameAndLoadsThePavilionAfresh) {
+TEST_F(Dispatcher, PavilonUnloadsTheGameAndLoadsThePavilionAfresh) {
     start();
     zavolej("frm_hra5", true, "DALSI_U,PAVILON,MAPA,NIC");
-    klikni_radek(2);
+    s().chooseRow(2);
     EXPECT_FALSE(d().isLoaded("frm_hra5"));
     EXPECT_EQ(uvolneni, std::vector<std::string>{"frm_hra5"});
     EXPECT_TRUE(d().screen("frm_animace").Visible());
@@ -134,11 +136,11 @@ TEST_F(Pruvodce, PavilonUnloadsTheGameAndLoadsThePavilionAfresh) {
     EXPECT_EQ(zoo::aktualni_formular, nullptr);
 }
 
-TEST_F(Pruvodce, KonecDeclinedShowsTheCallerAgainWithoutAResult) {
+TEST_F(Dispatcher, KonecDeclinedShowsTheCallerAgainWithoutAResult) {
     start();
     zoo::posledni_prikaz = "STARE";
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
-    klikni_radek(3);
+    s().chooseRow(3);
     const auto box = d().messageBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, "Вы вправду хотите уйти из зоопарка?!");
@@ -146,7 +148,7 @@ TEST_F(Pruvodce, KonecDeclinedShowsTheCallerAgainWithoutAResult) {
     EXPECT_EQ(box->icon, ui::vbQuestion);
     EXPECT_TRUE(box->yesNo);
     d().answer(ui::vbNo);
-    dobehni();
+    s().wait(5);
 
     EXPECT_TRUE(d().screen("frm_planek").Visible());
     EXPECT_EQ(d().activeForm(), &d().screen("frm_planek"));
@@ -156,13 +158,13 @@ TEST_F(Pruvodce, KonecDeclinedShowsTheCallerAgainWithoutAResult) {
     EXPECT_FALSE(kralik().Visible());
 }
 
-TEST_F(Pruvodce, KonecConfirmedShowsTheCreditsAndUnloadsMapAndGuide) {
+TEST_F(Dispatcher, KonecConfirmedShowsTheCreditsAndUnloadsMapAndGuide) {
     start();
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
-    klikni_radek(3);
+    s().chooseRow(3);
     ASSERT_TRUE(d().messageBox());
     d().answer(ui::vbYes);
-    dobehni();
+    s().wait(5);
 
     EXPECT_FALSE(d().visible("frm_backgrnd", "intro_pic"));
     EXPECT_TRUE(d().screen("frm_kredity").Visible());
@@ -174,7 +176,7 @@ TEST_F(Pruvodce, KonecConfirmedShowsTheCreditsAndUnloadsMapAndGuide) {
 
 // --- the game table, through the dispatcher ----------------------------------------
 
-TEST_F(Pruvodce, HraOpensTheExerciseOfEveryPavilionAndClass) {
+TEST_F(Dispatcher, HraOpensTheExerciseOfEveryPavilionAndClass) {
     // Pavilion by class 1..4, as the exercises are assigned.
     const std::vector<std::pair<const char*, std::array<const char*, 4>>> tabulka = {
         {"zirafy", {"frm_hra1", "frm_hra1", "frm_hra1", "frm_hra1"}},
@@ -209,7 +211,7 @@ TEST_F(Pruvodce, HraOpensTheExerciseOfEveryPavilionAndClass) {
             });
             zavolej("frm_animace", false, slova);
             uvolneni.clear();
-            klikni_radek(1);
+            s().chooseRow(1);
             ASSERT_TRUE(d().isLoaded(ocekavana));
             EXPECT_TRUE(d().screen(ocekavana).Visible());
             EXPECT_EQ(d().activeForm(), &d().screen(ocekavana));
@@ -228,7 +230,7 @@ TEST_F(Pruvodce, HraOpensTheExerciseOfEveryPavilionAndClass) {
 
 // --- releases that do nothing --------------------------------------------------------
 
-TEST_F(Pruvodce, RightButtonOrARowlessReleaseDoesNothing) {
+TEST_F(Dispatcher, RightButtonOrARowlessReleaseDoesNothing) {
     start();
     zavolej("frm_hra1", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
     frm_kralik& k = kralik();
@@ -239,37 +241,37 @@ TEST_F(Pruvodce, RightButtonOrARowlessReleaseDoesNothing) {
         EXPECT_EQ(zoo::aktualni_formular, &d().screen("frm_hra1")) << kde;
         EXPECT_EQ(k.hlaska1.Mode(), kHraje) << kde << ": the voices go on";
     };
-    klikni(radek(2), ui::kRightButton);
+    klikni(s().row(2), ui::kRightButton);
     nic_se_nestalo("right button");
-    klikni(na_bubline(r.left + r.width + 3, r.top + r.height / 2));
+    klikni(s().onBubble(r.left + r.width + 3, r.top + r.height / 2));
     nic_se_nestalo("beside the row");
-    klikni(na_bubline(r.left - 1, r.top + r.height / 2));
+    klikni(s().onBubble(r.left - 1, r.top + r.height / 2));
     nic_se_nestalo("left of the row");
-    klikni(na_bubline(200, 20));
+    klikni(s().onBubble(200, 20));
     nic_se_nestalo("on the greeting");
     // Between two rows, where the sample pictures leave a gap.
     const zoo::PolozkaMenu r3 = k.polozky_menu[2];
     if (r.top + r.height + 1 < r3.top) {
-        klikni(na_bubline(r.left + 5, r.top + r.height + 1));
+        klikni(s().onBubble(r.left + 5, r.top + r.height + 1));
         nic_se_nestalo("between rows");
     }
 }
 
-TEST_F(Pruvodce, AReleaseOnARowsEdgeSelectsIt) {
+TEST_F(Dispatcher, AReleaseOnARowsEdgeSelectsIt) {
     start();
     zavolej("frm_hra1", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
     const zoo::PolozkaMenu r = kralik().polozky_menu[4];  // NIC
-    klikni(na_bubline(r.left + r.width, r.top + r.height));
+    klikni(s().onBubble(r.left + r.width, r.top + r.height));
     EXPECT_EQ(zoo::vybrany_prikaz, "NIC");
     EXPECT_EQ(zoo::posledni_prikaz, "NIC");
 }
 
-TEST_F(Pruvodce, ADoubleClickOnMapaRunsOnce) {
+TEST_F(Dispatcher, ADoubleClickOnMapaRunsOnce) {
     start();
     d().call([] { ui::screens().get("frm_animace"); });
     zavolej("frm_hra2", true, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
     // The second click arrives while the first is still being handled.
-    const gfx::Point p = radek(4);
+    const gfx::Point p = s().row(4);
     d().move(p.x, p.y);
     for (auto kind : {platform::InputEvent::Kind::MouseDown, platform::InputEvent::Kind::MouseUp,
                       platform::InputEvent::Kind::MouseDown, platform::InputEvent::Kind::MouseUp}) {
@@ -290,10 +292,10 @@ TEST_F(Pruvodce, ADoubleClickOnMapaRunsOnce) {
     EXPECT_EQ(zoo::aktualni_formular, nullptr);
 }
 
-TEST_F(Pruvodce, AReleaseAfterTheGuideLetGoIsIgnored) {
+TEST_F(Dispatcher, AReleaseAfterTheGuideLetGoIsIgnored) {
     start();
     zavolej("frm_hra3", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
-    klikni_radek(5);  // NIC: the game is shown again, the guide hidden
+    s().chooseRow(5);  // NIC: the game is shown again, the guide hidden
     ASSERT_EQ(zoo::posledni_prikaz, "NIC");
     aktivace.clear();
     zoo::posledni_prikaz.clear();

@@ -1,7 +1,7 @@
 // The zoo map on a small zoo of the test's own: hovering, clicking, announcements.
 #include <set>
 
-#include "world/zoo_fixture.h"
+#include "support/small_zoo.h"
 
 namespace zoo_test {
 namespace {
@@ -25,65 +25,65 @@ using SondaSpitalu = Sonda<20>;
 gfx::Point stred(const gfx::Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 const zoo::AktivniMisto& misto(int i) { return zoo::aktivni_mista()[static_cast<std::size_t>(i)]; }
 
-class Mapa : public Zoo {
+class Map : public SmallZooTest {
 protected:
     void SetUp() override {
         SondaPavilonu::pavilon.clear();
         SondaPavilonu::nacteni = 0;
         SondaSpitalu::nacteni = 0;
-        Zoo::SetUp();
+        SmallZooTest::SetUp();
         ukaz_mapu();
     }
-    void registruj(ui::ScreenRegistry& r) override {
+    void registerScreens(ui::ScreenRegistry& r) override {
         if (sondy_) {
             r.add<SondaPavilonu>("frm_animace", 2);
             r.add<SondaSpitalu>("frm_spital", 20);
         }
-        Zoo::registruj(r);
+        SmallZooTest::registerScreens(r);
     }
     void ukaz_mapu() {
-        udalost([this] { mapa().Show(); });
-        krok();
+        s().inProgram([] { ui::screens().get("frm_planek").Show(); });
+        d().runUntilIdle();
     }
-    frm_planek& mapa() { return obrazovka<frm_planek>(); }
+    frm_planek& mapa() { return s().screen<frm_planek>(); }
     void nad(int i) {
         const gfx::Point p = stred(misto(i).stitek);
-        pohyb(p.x, p.y);
+        s().move(p.x, p.y);
     }
     // A point of the plain map, outside every label and box.
-    void nad_mapou() { pohyb(250, 290); }
+    void nad_mapou() { s().move(250, 290); }
     // The frame `video` shows, counted from 1 as the lists count.
     std::optional<int> ukazany() {
-        auto f = snimek(mapa().video);
+        auto f = frameShown(mapa().video);
         return f ? std::optional<int>(*f + 1) : std::nullopt;
     }
     // Lets one frame of the clock pass (ticks of 10 ms, a frame once 75 ms are over).
-    void dalsi_snimek() { cekej(80); }
+    void dalsi_snimek() { s().wait(80); }
 
     bool sondy_ = true;
 };
 
-TEST_F(Mapa, EachPavilionSpotOpensItsFolderInLowerCase) {
+TEST_F(Map, EachPavilionSpotOpensItsFolderInLowerCase) {
     const char* ocekavane[15] = {"\\lachtani", "\\opice",  "\\zebry", "\\zelvy",   "\\ryby",
                                  "\\tucnaci",  "\\hadi",   "\\klokani", "\\ptaci", "\\pstrosi",
                                  "\\medvedi",  "\\hrosi",  "\\sloni", "\\zirafy",  "\\lvi"};
     for (int i = 0; i < 15; ++i) {
         SCOPED_TRACE("spot " + std::to_string(i));
         const gfx::Point p = stred(misto(i).stitek);
-        klik(p.x, p.y);
+        s().click(p.x, p.y);
         EXPECT_EQ(SondaPavilonu::pavilon, ocekavane[i]);
-        EXPECT_TRUE(app_->screens().isLoaded("frm_animace"));
+        EXPECT_TRUE(d().isLoaded("frm_animace"));
         EXPECT_FALSE(mapa().Visible());
         EXPECT_FALSE(mapa().video.Visible());
         EXPECT_EQ(mapa().MMControl1.Tag(), "");
         EXPECT_EQ(ui::Screen().MousePointer(), ui::kPointerDefault);
-        udalost([] { ui::screens().get("frm_animace").Unload(); });
+        s().inProgram([] { ui::screens().get("frm_animace").Unload(); });
         ukaz_mapu();
     }
     EXPECT_EQ(SondaPavilonu::nacteni, 15);
 }
 
-TEST_F(Mapa, HoverStartsAtTheFirstListedFrameInTheSpotsBox) {
+TEST_F(Map, HoverStartsAtTheFirstListedFrameInTheSpotsBox) {
     nad(1);
     EXPECT_EQ(mapa().MMControl1.Tag(), "1");
     EXPECT_TRUE(mapa().video.Visible());
@@ -95,9 +95,9 @@ TEST_F(Mapa, HoverStartsAtTheFirstListedFrameInTheSpotsBox) {
     EXPECT_EQ(ukazany(), 3);
 
     // Within the label, and from the box back onto the label: no restart.
-    pohyb(misto(1).stitek.x + 2, misto(1).stitek.y + 2);
-    pohyb(misto(1).animace.x + 1, misto(1).animace.y + 1);
-    pohyb(stred(misto(1).stitek).x, stred(misto(1).stitek).y);
+    s().move(misto(1).stitek.x + 2, misto(1).stitek.y + 2);
+    s().move(misto(1).animace.x + 1, misto(1).animace.y + 1);
+    s().move(stred(misto(1).stitek).x, stred(misto(1).stitek).y);
     EXPECT_EQ(mapa().pozice_snimku(), 3);
 
     // Straight onto spot 2: it starts at its first frame, in its own box.
@@ -112,10 +112,10 @@ TEST_F(Mapa, HoverStartsAtTheFirstListedFrameInTheSpotsBox) {
     EXPECT_EQ(mapa().MMControl1.Tag(), "");
     EXPECT_FALSE(mapa().video.Visible());
     EXPECT_FALSE(mapa().animace.Enabled());
-    EXPECT_GE(plocha().cursorCount(), 0);
+    EXPECT_GE(d().desktop().cursorCount(), 0);
 }
 
-TEST_F(Mapa, FramesFollowTheListAndWrap) {
+TEST_F(Map, FramesFollowTheListAndWrap) {
     struct Pripad {
         int misto;
         std::vector<int> ocekavane;  // frames shown, from the first
@@ -139,43 +139,43 @@ TEST_F(Mapa, FramesFollowTheListAndWrap) {
     }
 }
 
-TEST_F(Mapa, FramesComeNoFasterThanEvery75Ms) {
+TEST_F(Map, FramesComeNoFasterThanEvery75Ms) {
     nad(0);
-    const platform::TimeMs t0 = ted();
-    cekej(70);
+    const platform::TimeMs t0 = d().now();
+    s().wait(70);
     EXPECT_EQ(mapa().pozice_snimku(), 1);
-    cekej(10);
+    s().wait(10);
     EXPECT_EQ(mapa().pozice_snimku(), 2);
-    EXPECT_GE(ted() - t0, 75);
+    EXPECT_GE(d().now() - t0, 75);
 }
 
-TEST_F(Mapa, ABoxCoveringOtherLabelsKeepsItsSpot) {
+TEST_F(Map, ABoxCoveringOtherLabelsKeepsItsSpot) {
     nad(5);
     // Inside spot 4's label, but under spot 5's box.
-    pohyb(365, 220);
+    s().move(365, 220);
     EXPECT_EQ(mapa().MMControl1.Tag(), "5");
-    klik(365, 220);
+    s().click(365, 220);
     EXPECT_EQ(SondaPavilonu::pavilon, "\\tucnaci");
 }
 
-TEST_F(Mapa, ARightButtonReleaseOverASpotDoesNothing) {
+TEST_F(Map, ARightButtonReleaseOverASpotDoesNothing) {
     nad(13);
     const gfx::Point p = stred(misto(13).stitek);
-    klik(p.x, p.y, ui::kRightButton);
+    s().click(p.x, p.y, ui::kRightButton);
     EXPECT_EQ(SondaPavilonu::nacteni, 0);
     EXPECT_TRUE(mapa().Visible());
     EXPECT_EQ(mapa().MMControl1.Tag(), "13");
 }
 
-TEST_F(Mapa, BackFromTheHospitalSpot15StaysActiveUntilThePlainMap) {
+TEST_F(Map, BackFromTheHospitalSpot15StaysActiveUntilThePlainMap) {
     const gfx::Point p = stred(misto(zoo::kMistoSpital).stitek);
-    klik(p.x, p.y);
+    s().click(p.x, p.y);
     EXPECT_EQ(SondaSpitalu::nacteni, 1);
     EXPECT_FALSE(mapa().Visible());
     EXPECT_EQ(mapa().MMControl1.Tag(), "15");
 
     // The map comes back as the guide's "MAPA" shows it.
-    udalost([] { ui::screens().get("frm_spital").Unload(); });
+    s().inProgram([] { ui::screens().get("frm_spital").Unload(); });
     ukaz_mapu();
     nad(zoo::kMistoSpital);
     EXPECT_FALSE(mapa().video.Visible());
@@ -187,27 +187,27 @@ TEST_F(Mapa, BackFromTheHospitalSpot15StaysActiveUntilThePlainMap) {
     EXPECT_EQ(ukazany(), 1);
 }
 
-TEST_F(Mapa, AHoverSilencesTheSharedPlayer) {
-    udalost([this] { zoo::pust_zvuk(zoo::cesta_hd + "\\pruvodce.zvk"); });
+TEST_F(Map, AHoverSilencesTheSharedPlayer) {
+    s().inProgram([] { zoo::pust_zvuk(zoo::cesta_hd + "\\pruvodce.zvk"); });
     EXPECT_EQ(mapa().MMControl1.Mode(), platform::media::kModePlaying);
     nad(9);
     EXPECT_EQ(mapa().MMControl1.DeviceType(), "AVIVideo");
     EXPECT_NE(mapa().MMControl1.FileName().find("\\ZOO\\9."), std::string::npos);
 }
 
-TEST_F(Mapa, AClickQueuedDuringAClickOpensNothingElse) {
+TEST_F(Map, AClickQueuedDuringAClickOpensNothingElse) {
     // The hospital's click yields once; the second click arrives then.
     const gfx::Point a = stred(misto(zoo::kMistoSpital).stitek);
     const gfx::Point b = stred(misto(13).stitek);
     using K = platform::InputEvent::Kind;
-    pohyb(a.x, a.y);
-    backend_->inject({K::MouseDown, a.x, a.y, 1});
-    backend_->inject({K::MouseUp, a.x, a.y, 1});
-    backend_->inject({K::MouseMove, b.x, b.y});
-    backend_->inject({K::MouseDown, b.x, b.y, 1});
-    backend_->inject({K::MouseUp, b.x, b.y, 1});
-    krok();
-    krok();
+    s().move(a.x, a.y);
+    d().backend().inject({K::MouseDown, a.x, a.y, 1});
+    d().backend().inject({K::MouseUp, a.x, a.y, 1});
+    d().backend().inject({K::MouseMove, b.x, b.y});
+    d().backend().inject({K::MouseDown, b.x, b.y, 1});
+    d().backend().inject({K::MouseUp, b.x, b.y, 1});
+    d().runUntilIdle();
+    d().runUntilIdle();
     EXPECT_EQ(SondaSpitalu::nacteni, 1);
     EXPECT_EQ(SondaPavilonu::nacteni, 0);
     EXPECT_EQ(zoo::aktualni_pavilon, "");
@@ -222,32 +222,32 @@ int cislo_hlaseni(const frm_planek& m) {
     return std::stoi(f.substr(p + 1));
 }
 
-TEST_F(Mapa, AnAnnouncementPlays12sAfterThePreviousEnded) {
-    cekej(11900);
+TEST_F(Map, AnAnnouncementPlays12sAfterThePreviousEnded) {
+    s().wait(11900);
     EXPECT_NE(mapa().MMControl2.Mode(), platform::media::kModePlaying);
-    cekej(150);
+    s().wait(150);
     EXPECT_EQ(mapa().MMControl2.Mode(), platform::media::kModePlaying);
     EXPECT_LE(cislo_hlaseni(mapa()), 56);
     EXPECT_FALSE(mapa().timer_hlaseni.Enabled());
-    cekej(kDelkaZvuku);
+    s().wait(kSoundMs);
     EXPECT_TRUE(mapa().timer_hlaseni.Enabled());
     EXPECT_EQ(mapa().MMControl2.Mode(), platform::media::kModeNotOpen);
-    cekej(11750);
+    s().wait(11750);
     EXPECT_NE(mapa().MMControl2.Mode(), platform::media::kModePlaying);
-    cekej(200);
+    s().wait(200);
     EXPECT_EQ(mapa().MMControl2.Mode(), platform::media::kModePlaying);
 }
 
-TEST_F(Mapa, TheClockNeverDraws57AKeyCan) {
+TEST_F(Map, TheClockNeverDraws57AKeyCan) {
     std::set<int> casovac, klavesy;
     for (int i = 0; i < 300; ++i) {
-        cekej(12000 + kDelkaZvuku + 10);
+        s().wait(12000 + kSoundMs + 10);
         casovac.insert(cislo_hlaseni(mapa()));
     }
     for (int i = 0; i < 300; ++i) {
-        klavesa(65);
+        s().key(65);
         klavesy.insert(cislo_hlaseni(mapa()));
-        cekej(kDelkaZvuku + 10);
+        s().wait(kSoundMs + 10);
     }
     EXPECT_EQ(*casovac.begin(), 1);
     EXPECT_EQ(*casovac.rbegin(), 56);
@@ -255,28 +255,28 @@ TEST_F(Mapa, TheClockNeverDraws57AKeyCan) {
     EXPECT_EQ(*klavesy.rbegin(), 57);
 }
 
-TEST_F(Mapa, AKeyPlaysAtOnceAndHoldsTheClockUntilItEnds) {
-    cekej(5000);
-    klavesa(32);
+TEST_F(Map, AKeyPlaysAtOnceAndHoldsTheClockUntilItEnds) {
+    s().wait(5000);
+    s().key(32);
     EXPECT_EQ(mapa().MMControl2.Mode(), platform::media::kModePlaying);
     EXPECT_FALSE(mapa().timer_hlaseni.Enabled());
     // A second key while it plays: a new announcement without closing first.
-    cekej(50);
-    klavesa(32);
+    s().wait(50);
+    s().key(32);
     EXPECT_EQ(mapa().MMControl2.Mode(), platform::media::kModePlaying);
-    cekej(kDelkaZvuku - 20);
+    s().wait(kSoundMs - 20);
     EXPECT_FALSE(mapa().timer_hlaseni.Enabled());
-    cekej(40);
+    s().wait(40);
     EXPECT_TRUE(mapa().timer_hlaseni.Enabled());
 }
 
-TEST_F(Mapa, AClickStopsTheAnnouncementAndTheClockStaysOffWhileHidden) {
-    klavesa(32);
+TEST_F(Map, AClickStopsTheAnnouncementAndTheClockStaysOffWhileHidden) {
+    s().key(32);
     const gfx::Point p = stred(misto(zoo::kMistoSpital).stitek);
-    klik(p.x, p.y);
+    s().click(p.x, p.y);
     EXPECT_NE(mapa().MMControl2.Mode(), platform::media::kModePlaying);
     EXPECT_FALSE(mapa().timer_hlaseni.Enabled());
-    cekej(30000);
+    s().wait(30000);
     EXPECT_NE(mapa().MMControl2.Mode(), platform::media::kModePlaying);
     EXPECT_FALSE(mapa().timer_hlaseni.Enabled());
 }

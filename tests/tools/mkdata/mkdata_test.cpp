@@ -19,6 +19,8 @@
 #include "mkdata/frame_stamp.h"
 #include "mkdata/scripts.h"
 #include "platform/gfx/picture_io.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using platform::gfx::Bitmap;
@@ -30,22 +32,9 @@ namespace {
 // speech, exercise data and a scene script.
 const char* kFamilies = "ROOT,INTRO,KREDITY,HRY,DEKUJEM";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& p, const std::string& s) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << s;
-}
-
-fs::path tempDir(const std::string& tag) {
-    std::string t = (fs::temp_directory_path() / ("mkdata-test-" + tag + "-XXXXXX")).string();
-    char* d = ::mkdtemp(t.data());
-    if (!d) throw std::runtime_error("mkdtemp failed");
-    return d;
-}
+using zoo_test::readFile;
+using zoo_test::TempDir;
+using zoo_test::writeFile;
 
 // Runs mkdata; returns its exit status and fills `output` with what it printed.
 int runMkdata(const std::string& args, std::string* output = nullptr) {
@@ -81,37 +70,33 @@ std::string joinCrlf(const std::vector<std::string>& v) {
 class GeneratedTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        base_ = new fs::path(tempDir("base"));
+        base_ = new TempDir("mkdata base");
         std::string out;
         int rc = runMkdata(std::string("--content '") + ZOO_CONTENT_SOURCE + "' --only " + kFamilies + " '" +
-                               base_->string() + "'",
+                               base_->str() + "'",
                            &out);
         ASSERT_EQ(rc, 0) << out;
     }
     static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(*base_, ec);
         delete base_;
         base_ = nullptr;
     }
-    static const fs::path& base() { return *base_; }
+    static const fs::path& base() { return base_->path(); }
 
     // A fresh tree holding a copy of one family of the base tree.
-    static fs::path copyFamily(const std::string& family) {
-        fs::path t = tempDir("case");
+    static void copyFamily(const std::string& family, const fs::path& t) {
         if (family == "ROOT") {
             for (auto& e : fs::directory_iterator(base()))
                 if (e.is_regular_file()) fs::copy_file(e.path(), t / e.path().filename());
         } else {
             fs::copy(base() / family, t / family, fs::copy_options::recursive);
         }
-        return t;
     }
 
 private:
-    static fs::path* base_;
+    static TempDir* base_;
 };
-fs::path* GeneratedTree::base_ = nullptr;
+TempDir* GeneratedTree::base_ = nullptr;
 
 TEST_F(GeneratedTree, PassesItsCheck) {
     std::string out;
@@ -186,7 +171,9 @@ TEST_F(GeneratedTree, BrokenTreesFailNamingTheFile) {
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::path t = copyFamily(c.family);
+        const TempDir temp("mkdata case");
+        const fs::path t = temp.path();
+        copyFamily(c.family, t);
         c.breakIt(t);
         auto faults = mkdata::checkTree(t.string(), {c.family});
         bool named = false;
@@ -196,17 +183,17 @@ TEST_F(GeneratedTree, BrokenTreesFailNamingTheFile) {
             else if (f.file != c.file) ADD_FAILURE() << "unexpected fault: " << f.file << ": " << f.message;
         }
         EXPECT_TRUE(named) << "no fault naming " << c.file << " with \"" << c.message << "\"";
-        fs::remove_all(t);
     }
 }
 
 TEST_F(GeneratedTree, CheckCommandFailsAndNamesTheFile) {
-    fs::path t = copyFamily("ROOT");
+    const TempDir temp("mkdata case");
+    const fs::path t = temp.path();
+    copyFamily("ROOT", t);
     fs::copy_file(t / "piskot.zvk", t / "ZVUK.WAV");
     std::string out;
     EXPECT_NE(runMkdata("--check --only ROOT '" + t.string() + "'", &out), 0);
     EXPECT_NE(out.find("ZVUK.WAV"), std::string::npos) << out;
-    fs::remove_all(t);
 }
 
 // A child never sees frame-number marks; fixtures that need them stamp their own.
@@ -224,7 +211,8 @@ TEST_F(GeneratedTree, FramesCarryNoNumberMarks) {
 }
 
 TEST_F(GeneratedTree, TwoRunsWriteTheSameBytes) {
-    fs::path again = tempDir("again");
+    const TempDir temp("mkdata again");
+    const fs::path again = temp.path();
     std::string out;
     ASSERT_EQ(runMkdata(std::string("--no-check --content '") + ZOO_CONTENT_SOURCE + "' --only INTRO,KREDITY '" +
                             again.string() + "'",
@@ -239,7 +227,6 @@ TEST_F(GeneratedTree, TwoRunsWriteTheSameBytes) {
         ++compared;
     }
     EXPECT_GT(compared, 20);
-    fs::remove_all(again);
 }
 
 TEST(DataRules, FaultsOfSingleFiles) {

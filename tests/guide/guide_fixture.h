@@ -1,14 +1,12 @@
 #pragma once
-// The guide under the driver, on the sample content tree. The start-up screen,
+// The guide under the scenario harness, on the sample content tree. The start-up screen,
 // the map (the shared sound player) and the guide are the real screens; every
 // other screen is a stand-in under its registered name that records how it was
 // shown, so that what the dispatcher hands over is seen exactly.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +20,13 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/screens.h"
+#include "support/scenario.h"
 #include "world/frm_planek.h"
 
 namespace guide_test {
 
 namespace fs = std::filesystem;
+using zoo_test::Scenario;
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
@@ -92,96 +92,55 @@ inline void registruj(ui::ScreenRegistry& r) {
     r.add<Zastupce<24>>("frm_bravo", 24);
 }
 
-inline fs::path strom() { return fs::path(ZOO_BINARY_DIR) / "data"; }
-
-class Pruvodce : public ::testing::Test {
+// The guide's tests: the three real screens and the stand-ins on the sample content
+// tree, a player "Test" of class 1 and the map on screen.
+class Guide : public ::testing::Test {
 protected:
     void start(int sirka = 640, int vyska = 480) {
-        ASSERT_TRUE(fs::is_directory(strom() / "OTAZKY") && fs::exists(strom() / "INTRO" / "ZAJIC.16M"))
-            << "the sample content tree is missing in " << strom() << ": build the target 'content'";
-        std::string tmpl = (fs::temp_directory_path() / "zoo-guide-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        docasna_ = tmpl;
-        // A settings folder of its own (one running copy per settings folder), and
-        // the files the program writes next to copies of the voices.
-        fs::create_directories(docasna_ / "windows");
-        fs::create_directories(docasna_ / "hd");
-        std::ofstream(docasna_ / "windows" / "TOVIKAR.INI") << "[Pelinka tovikar]\r\nHD=" << strom().string()
-                                                             << "\r\n";
-        for (const auto& e : fs::directory_iterator(strom()))
-            if (e.is_regular_file()) fs::copy_file(e.path(), docasna_ / "hd" / e.path().filename());
-
-        zoo::vynuluj_spolecne();
+        Scenario::Options o;
+        o.screen = {sirka, vyska, 24, 1, 15};
+        o.linkTree = false;
+        o.screens = registruj;
+        ASSERT_TRUE(fs::is_directory(o.tree / "OTAZKY") && fs::exists(o.tree / "INTRO" / "ZAJIC.16M"))
+            << "the sample content tree is missing in " << o.tree << ": build the target 'content'";
         aktivace.clear();
         uvolneni.clear();
-        platform::testing::Driver::Options o;
-        o.screen = {sirka, vyska, 24, 1, 15};
-        o.windowsDir = docasna_ / "windows";
-        d_ = std::make_unique<platform::testing::Driver>(o);
-        registruj(d_->screens());
-        const std::string hd = (docasna_ / "hd").string();
-        d_->start([hd] {
-            ui::screens().get("frm_backgrnd");  // its load step sets the roots and colours
-            zoo::cesta_hd = hd;
-            zoo::aktualni_hrac = "Test";
-            zoo::trida_hrace = 1;
-            ui::screens().get("frm_planek").Show();
-        });
-        d_->runUntilIdle();
+        s_ = std::make_unique<Scenario>(o);
+        // The files the program writes go next to copies of the voices.
+        for (const auto& e : fs::directory_iterator(o.tree))
+            if (e.is_regular_file()) fs::copy_file(e.path(), s_->hd() / e.path().filename());
+        s_->startOn("frm_planek");
         aktivace.clear();
     }
-    void TearDown() override {
-        d_.reset();
-        std::error_code ec;
-        if (!docasna_.empty()) fs::remove_all(docasna_, ec);
-    }
+    void TearDown() override { s_.reset(); }
 
-    platform::testing::Driver& d() { return *d_; }
-    zoo::frm_kralik& kralik() { return d_->screen<zoo::frm_kralik>(); }
-    bool bublina_venku() { return d_->isLoaded("frm_kralik") && kralik().bublina_pic.Visible() && kralik().Visible(); }
+    Scenario& s() { return *s_; }
+    platform::testing::Driver& d() { return s_->driver(); }
+    zoo::frm_kralik& kralik() { return d().screen<zoo::frm_kralik>(); }
+    bool bublina_venku() { return s_->bubbleOut(); }
 
     // Shows `volajici` and lets it call the guide; runs until the bubble is out.
     void zavolej(const std::string& volajici, bool prichod, const std::string& slova,
                  const std::string& strana = "ZLEVA") {
-        d_->call([volajici] { ui::screens().get(volajici).Show(); });
-        d_->call([volajici, prichod, slova, strana] {
+        s_->inProgram([volajici] { ui::screens().get(volajici).Show(); });
+        s_->inProgram([volajici, prichod, slova, strana] {
             zoo::zavolej_kralika(ui::screens().get(volajici), prichod, slova, strana);
         });
-        ASSERT_TRUE(az([this] { return bublina_venku(); }, 2000)) << "no bubble for " << volajici;
+        ASSERT_TRUE(s_->waitFor([this] { return bublina_venku(); }, 2000)) << "no bubble for " << volajici;
         aktivace.clear();
     }
 
-    // Advances a millisecond at a time until pred() holds; a yield with nothing to
-    // do moves the clock on by one, so a handler that yields finishes this way.
-    bool az(const std::function<bool()>& pred, platform::TimeMs timeout) {
-        d_->runUntilIdle();
-        for (platform::TimeMs t = 0; t < timeout && !pred(); ++t) d_->advance(1);
-        return pred();
-    }
-    // Lets the handlers that are yielding finish.
-    void dobehni() { d_->advance(5); }
-
-    // Where a point of the bubble is on the screen.
-    gfx::Point na_bubline(int x, int y) {
-        const gfx::Rect r = d_->screenRect(kralik().bublina_pic);
-        return {r.x + x, r.y + y};
-    }
-    gfx::Point radek(int i) {
-        const zoo::PolozkaMenu& p = kralik().polozky_menu.at(static_cast<std::size_t>(i - 1));
-        return na_bubline(p.left + p.width / 2, p.top + p.height / 2);
-    }
+    // Clicks, and lets the handlers that are yielding finish.
     void klikni(gfx::Point p, int tlacitko = ui::kLeftButton) {
-        d_->click(p.x, p.y, tlacitko);
-        dobehni();
+        s_->click(p, tlacitko);
+        s_->wait(5);
     }
-    void klikni_radek(int i) { klikni(radek(i)); }
     // A picture of the content tree, as the program reads it.
     static ui::Picture obrazek(const std::string& jmeno) {
         return zoo::nacti_obrazek(zoo::cesta_dat + "\\OTAZKY\\" + jmeno + "." + zoo::barevny_rezim);
     }
 
-    std::unique_ptr<platform::testing::Driver> d_;
-    fs::path docasna_;
+    std::unique_ptr<Scenario> s_;
 };
 
 }  // namespace guide_test

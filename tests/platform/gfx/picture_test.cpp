@@ -13,6 +13,7 @@
 
 #include "platform/gfx/picture_io.h"
 #include "platform/runtime/runtime_error.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -151,17 +152,11 @@ TEST(PictureLoad, RandomCorruptionNeverReadsOutOfBounds) {
         }
 }
 
-class TempDir : public ::testing::Test {
+// A folder of the test's own for the files it saves and loads.
+class PictureFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string t = ::testing::TempDir() + "gfxpicXXXXXX";
-        std::vector<char> buf(t.begin(), t.end());
-        buf.push_back('\0');
-        ASSERT_NE(mkdtemp(buf.data()), nullptr);
-        dir = buf.data();
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-    std::string dir;
+    zoo_test::TempDir temp_{"gfx"};
+    std::string dir = temp_.str();
 };
 
 Bitmap sample(int w, int h) {
@@ -171,7 +166,7 @@ Bitmap sample(int w, int h) {
     return b;
 }
 
-TEST_F(TempDir, BmpRoundTripAndFileErrors) {
+TEST_F(PictureFile, BmpRoundTripAndFileErrors) {
     for (int w : {1, 2, 3, 5, 8}) {  // every row padding
         const Bitmap b = sample(w, 3);
         saveBmp(b, dir + "/PIC.16M");

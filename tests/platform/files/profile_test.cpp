@@ -5,13 +5,15 @@
 #include "platform/files/atomic_file.h"
 #include "platform/files/profile.h"
 #include "platform/runtime/text.h"
-#include "temp_dir.h"
+#include "support/error_of.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 using namespace platform::files;
-using files_test::listing;
-using files_test::readFile;
-using files_test::TempDir;
-using files_test::writeFile;
+using zoo_test::listing;
+using zoo_test::readFile;
+using zoo_test::TempDir;
+using zoo_test::writeFile;
 
 namespace {
 

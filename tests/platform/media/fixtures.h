@@ -4,19 +4,20 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/media/video_writer.h"
 #include "platform/media/wav.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace media_test {
 
 namespace gfx = platform::gfx;
+using zoo_test::TempDir;
+using zoo_test::writeFile;
 
 inline constexpr gfx::Color kKey1 = gfx::rgb(248, 0, 248);
 inline constexpr gfx::Color kKey2 = gfx::rgb(255, 0, 255);
@@ -43,12 +44,6 @@ inline std::vector<gfx::Bitmap> numberedFrames(int w, int h, int count) {
     return v;
 }
 
-inline void writeFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 // A sine tone of `ms` milliseconds.
 inline std::vector<std::uint8_t> toneWav(int ms, int rate = 22050, int channels = 1, int bits = 16,
                                          bool floating = false) {
@@ -66,26 +61,5 @@ inline std::vector<std::uint8_t> numberedAvi(int w, int h, int count, int fps = 
     o.encoder = encoder;
     return platform::media::encodeAvi(numberedFrames(w, h, count), o);
 }
-
-// A fresh directory for one test, removed at its end. Its name has blanks in it,
-// as an installation path may.
-class TempDir {
-public:
-    TempDir() {
-        static int n = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("zoo media test " + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace media_test

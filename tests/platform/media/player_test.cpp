@@ -28,7 +28,7 @@ public:
     std::vector<std::string> dones;
 };
 
-class PlayerTest : public ::testing::Test {
+class PlayerControl : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new TempDir;
@@ -65,7 +65,7 @@ protected:
 
 // The intro's video: a file name with blanks, mapped onto the disk; frame 15 shown
 // in the hidden box and captured with update; then 0..15 ends with one Done.
-TEST_F(PlayerTest, IntroVideoIntoPictureBoxes) {
+TEST_F(PlayerControl, IntroVideoIntoPictureBoxes) {
     auto& m = form->MMControl1;
     const std::string file = root() + "\\INTRO\\PLOT.16M";
     m.setCommand("Close");
@@ -105,7 +105,7 @@ TEST_F(PlayerTest, IntroVideoIntoPictureBoxes) {
 
 // Notify, From and To are for the next command only: the map's player shows spot
 // frames and is then the shared sound player, whose sound plays whole.
-TEST_F(PlayerTest, SettingsApplyToTheNextCommandOnly) {
+TEST_F(PlayerControl, SettingsApplyToTheNextCommandOnly) {
     auto& m = form->MMControl1;
     m.setTag("3");
     m.setFileName(root() + "\\ZOO\\3.16M");
@@ -139,7 +139,7 @@ TEST_F(PlayerTest, SettingsApplyToTheNextCommandOnly) {
 }
 
 // Done is posted, never delivered inside the command; a Done of an unloaded form is dropped.
-TEST_F(PlayerTest, DoneIsQueuedAndDroppedWithItsForm) {
+TEST_F(PlayerControl, DoneIsQueuedAndDroppedWithItsForm) {
     auto& m = form->MMControl2;
     m.setDeviceType("WaveAudio");
     m.setFileName(root() + "\\INTRO\\INTRO.WAV");
@@ -170,7 +170,7 @@ TEST_F(PlayerTest, DoneIsQueuedAndDroppedWithItsForm) {
 
 // A missing file: nothing plays, no exception, the Done asked for still comes; an
 // unknown command is an error, not a crash.
-TEST_F(PlayerTest, FailuresReturnNormally) {
+TEST_F(PlayerControl, FailuresReturnNormally) {
     auto& m = form->MMControl1;
     m.setDeviceType("AVIVideo");
     m.setFileName(root() + "\\INTRO\\DR_ANI.16M");
@@ -194,7 +194,7 @@ TEST_F(PlayerTest, FailuresReturnNormally) {
 // The three-letter game: each letter through the shared player, then a wait while
 // it reports 526. A second sequence started during a wait replaces the letter; the
 // first wait then waits through the second sequence and goes on after it.
-TEST_F(PlayerTest, NestedWaitsOnPlayingMode) {
+TEST_F(PlayerControl, NestedWaitsOnPlayingMode) {
     auto& m = form->MMControl1;
     auto& loop = app.loop();
     std::vector<std::string> heard;
@@ -227,7 +227,7 @@ TEST_F(PlayerTest, NestedWaitsOnPlayingMode) {
 // A video window repaints its current frame: a frame put into a hidden box shows
 // when the box is shown (the intro's rabbit, the doctor's first frame), and a
 // refresh or an uncovered area brings it back, until the device closes or moves on.
-TEST_F(PlayerTest, AVideoWindowRepaintsTheCurrentFrame) {
+TEST_F(PlayerControl, AVideoWindowRepaintsTheCurrentFrame) {
     auto& m = form->MMControl1;
     auto& video = form->video;
     auto shows = [&] { return frameNumber(video.composite()); };
@@ -308,7 +308,7 @@ gfx::Bitmap strip(int w, int h) {
     return b;
 }
 
-TEST_F(PlayerTest, PictureClipCells) {
+TEST_F(PlayerControl, PictureClipCells) {
     auto& clip = form->klip;
     const struct {
         int w, h, cols, rows, cell, cellW, cellH, x0, y0;

@@ -1,6 +1,7 @@
 // The player list as a child uses it, on the sample content: creating, refusing,
 // paging, deleting and choosing players, with what lands in "deti.dat" and in the
 // results file.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,20 +9,27 @@
 #include "app/vysledky.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/profile.h"
-#include "players/scenar.h"
+#include "support/files.h"
+#include "support/scenario.h"
 
 namespace zoo_test {
 namespace {
 
 constexpr const char* kNoSelectionToDelete = "Перед тем, как удалить игрока, выберите в списке его имя. ";
 
-class PlayerList : public Scenario {
+namespace gfx = platform::gfx;
+namespace ui = platform::ui;
+
+class PlayerList : public ::testing::Test {
 protected:
+    Scenario s;
+    platform::testing::Driver& d = s.driver();
+
     void open(const std::string& deti) {
-        write_file(hd_ / "deti.dat", deti);
-        to_player_list();
+        writeFile(s.hd() / "deti.dat", deti);
+        s.toPlayerList();
     }
-    zoo::frm_jmena& f() { return jmena(); }
+    zoo::frm_jmena& f() { return s.screen<zoo::frm_jmena>(); }
     std::string row(int i) { return f().radek_se_jmeny(i).Caption(); }
     std::vector<std::string> rows() {
         std::vector<std::string> v;
@@ -29,53 +37,53 @@ protected:
         return v;
     }
     void type_name(const std::string& s) {
-        d_->click(f().jmeno_hrace);
-        d_->type(s);
+        d.click(f().jmeno_hrace);
+        d.type(s);
     }
     void clear_name() {
-        d_->click(f().jmeno_hrace);
-        while (!f().jmeno_hrace.Text().empty()) d_->key(8);
+        d.click(f().jmeno_hrace);
+        while (!f().jmeno_hrace.Text().empty()) d.key(8);
     }
-    void press(int button) { d_->click(f().aktivni(button)); }
+    void press(int button) { d.click(f().aktivni(button)); }
     void create(const std::string& name, int figure, int cls) {
         type_name(name);
-        d_->click(f().postavicky(figure));
-        d_->click(f().tridy_aktiv(cls - 1));
+        d.click(f().postavicky(figure));
+        d.click(f().tridy_aktiv(cls - 1));
         press(1);
     }
-    void select(int r) { d_->click(f().radek_se_jmeny(r)); }
+    void select(int r) { d.click(f().radek_se_jmeny(r)); }
     // Deletes the player of row r, answering the question.
     void remove(int r, int answer = ui::vbYes) {
         select(r);
         press(0);
-        auto box = d_->messageBox();
+        auto box = d.messageBox();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->text, "Вы на самом деле хотите удалить игрока?!");
         EXPECT_EQ(box->title, "Вопрос  ");
         EXPECT_EQ(box->icon, ui::vbQuestion);
         EXPECT_TRUE(box->yesNo);
-        d_->answer(answer);
+        d.answer(answer);
     }
     void expect_box(const std::string& text, int icon, const std::string& title) {
-        auto box = d_->messageBox();
+        auto box = d.messageBox();
         ASSERT_TRUE(box) << "no message box, expected: " << text;
         EXPECT_EQ(box->text, text);
         EXPECT_EQ(box->icon, icon);
         EXPECT_EQ(box->title, title);
         EXPECT_FALSE(box->yesNo);
-        d_->answer(ui::vbOK);
+        d.answer(ui::vbOK);
     }
 
-    std::string deti() { return read_file(hd_ / "deti.dat"); }
-    std::string results() { return read_file(hd_ / "VYSLEDKY.DAT"); }
+    std::string deti() { return readFile(s.hd() / "deti.dat"); }
+    std::string results() { return readFile(s.hd() / "VYSLEDKY.DAT"); }
     std::vector<std::string> keys(const std::string& section) {
-        return platform::files::getProfileKeys(section, (hd_ / "VYSLEDKY.DAT").string());
+        return platform::files::getProfileKeys(section, (s.hd() / "VYSLEDKY.DAT").string());
     }
     void give_section(const std::string& name) {
         const auto p = zoo::pocatecni_vysledky();
         ASSERT_NE(platform::files::writeProfileBatch(
                       name, {{"Leky", p.Leky}, {"CRC1", p.CRC1}, {"Vylecena", p.Vylecena}, {"CRC2", p.CRC2}},
-                      (hd_ / "VYSLEDKY.DAT").string()),
+                      (s.hd() / "VYSLEDKY.DAT").string()),
                   0);
     }
     static std::string players(int from, int to) {
@@ -90,30 +98,30 @@ protected:
 };
 
 TEST_F(PlayerList, WithoutAFileNoRowsThenANewPlayerIsWrittenAndReadBack) {
-    to_player_list();
+    s.toPlayerList();
     EXPECT_EQ(rows(), std::vector<std::string>(5, ""));
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(f().radek_se_jmeny(i).Enabled());
     EXPECT_FALSE(arrow_enabled(3));
     EXPECT_FALSE(arrow_enabled(4));
 
     create("Ana, B", 5, 2);
-    EXPECT_FALSE(d_->messageBox());
+    EXPECT_FALSE(d.messageBox());
     EXPECT_EQ(deti(), "\"Ana, B\",2,5\r\n");
     const auto p = zoo::pocatecni_vysledky();
     EXPECT_EQ(keys("Ana, B"), (std::vector<std::string>{"Leky", "CRC1", "Vylecena", "CRC2"}));
-    EXPECT_EQ(platform::files::getProfileString("Ana, B", "Leky", "", (hd_ / "VYSLEDKY.DAT").string()), p.Leky);
-    EXPECT_EQ(platform::files::getProfileString("Ana, B", "CRC2", "", (hd_ / "VYSLEDKY.DAT").string()), p.CRC2);
+    EXPECT_EQ(platform::files::getProfileString("Ana, B", "Leky", "", (s.hd() / "VYSLEDKY.DAT").string()), p.Leky);
+    EXPECT_EQ(platform::files::getProfileString("Ana, B", "CRC2", "", (s.hd() / "VYSLEDKY.DAT").string()), p.CRC2);
     EXPECT_EQ(row(0), row_of("Ana, B", 2));
     EXPECT_EQ(f().jmeno_hrace.Text(), "");
     EXPECT_EQ(f().zvolena_postavicka, zoo::kNevybrano);
     EXPECT_EQ(f().zvolena_trida, zoo::kNevybrano);
     EXPECT_FALSE(f().trida_pic.Visible());
     // The empty photo replaced the chosen figure's.
-    EXPECT_TRUE(shows(f(), 234, 15, 40, 40, picture("JMENA", "EMPTY")));
+    EXPECT_TRUE(s.shows(f(), 234, 15, 40, 40, s.picture("JMENA", "EMPTY")));
 
-    d_->call([&] {
+    d.call([&] {
         f().Unload();
-        d_->screens().get("frm_jmena").Show();
+        d.screens().get("frm_jmena").Show();
     });
     EXPECT_EQ(f().pocet_hracu, 1);
     EXPECT_EQ(row(0), row_of("Ana, B", 2));
@@ -140,18 +148,18 @@ TEST_F(PlayerList, RefusalsComeInTheirOrderAndChangeNothing) {
              type_name("tom");
          },
          "Требуется указать внешность нового игрока", ui::vbExclamation, "Читай!"},
-        {"no class", [&] { d_->click(f().postavicky(3)); }, "Уточните степень сложности вашей игры. ",
+        {"no class", [&] { d.click(f().postavicky(3)); }, "Уточните степень сложности вашей игры. ",
          ui::vbExclamation, "Notice"},
-        {"same name in another case", [&] { d_->click(f().tridy_aktiv(1)); },
+        {"same name in another case", [&] { d.click(f().tridy_aktiv(1)); },
          "В списке игроков уже есть такое имя. Выберите какое-нибудь другое. ", ui::vbExclamation, "Notice"},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.step);
         r.act();
-        const int beeps = d_->beeps();
+        const int beeps = d.beeps();
         press(1);
         expect_box(r.text, r.icon, r.title);
-        EXPECT_EQ(d_->beeps(), beeps + 1);
+        EXPECT_EQ(d.beeps(), beeps + 1);
         EXPECT_EQ(deti(), list);
         EXPECT_EQ(results(), res);
         EXPECT_EQ(f().pocet_hracu, 1);
@@ -160,7 +168,7 @@ TEST_F(PlayerList, RefusalsComeInTheirOrderAndChangeNothing) {
     clear_name();
     type_name(" Tom");
     press(1);
-    EXPECT_FALSE(d_->messageBox());
+    EXPECT_FALSE(d.messageBox());
     EXPECT_EQ(deti(), "\"Tom\",1,0\r\n\" Tom\",2,3\r\n");
     EXPECT_EQ(row(1), row_of(" Tom", 2));
 }
@@ -257,15 +265,15 @@ TEST_F(PlayerList, NamesDifferingInCaseShareOneSectionUntilTheLastIsDeleted) {
 }
 
 TEST_F(PlayerList, TheNameBoxTakesNoQuotesBracketsOrControlsAndFifteenCharacters) {
-    to_player_list();
+    s.toPlayerList();
     type_name("A\"b[c]d\te");
     EXPECT_EQ(f().jmeno_hrace.Text(), "Abcde");
     // Text that arrives in one piece, as a paste does.
     platform::InputEvent paste;
     paste.kind = platform::InputEvent::Kind::Text;
     paste.text = " [J\"o]";
-    d_->backend().inject(paste);
-    d_->runUntilIdle();
+    d.backend().inject(paste);
+    d.runUntilIdle();
     EXPECT_EQ(f().jmeno_hrace.Text(), "Abcde Jo");
     clear_name();
     type_name("Anna Maria Kovaleva");
@@ -288,19 +296,19 @@ TEST_F(PlayerList, AListThatCannotBeSavedUndoesTheChange) {
             return ::write(fd, data, n);
         });
         create("Bob", 1, 2);
-        auto box = d_->messageBox();
+        auto box = d.messageBox();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->title, "Error");
         EXPECT_EQ(box->icon, ui::vbCritical);
         EXPECT_NE(box->text.find("The player list could not be saved"), std::string::npos) << box->text;
-        d_->answer(ui::vbOK);
+        d.answer(ui::vbOK);
         EXPECT_EQ(f().pocet_hracu, 2);
         EXPECT_EQ(row(2), "");
 
         remove(0);
-        ASSERT_TRUE(d_->messageBox());
-        EXPECT_EQ(d_->messageBox()->title, "Error");
-        d_->answer(ui::vbOK);
+        ASSERT_TRUE(d.messageBox());
+        EXPECT_EQ(d.messageBox()->title, "Error");
+        d.answer(ui::vbOK);
         EXPECT_EQ(row(0), row_of("Ana", 1));
         EXPECT_EQ(deti(), list);
         EXPECT_EQ(results(), res);
@@ -323,29 +331,29 @@ TEST_F(PlayerList, ContinuingNeedsASelectionAndOpensTheMapWithThatPlayer) {
     EXPECT_EQ(zoo::aktualni_hrac, "Bob");
     EXPECT_EQ(zoo::trida_hrace, 3);
     EXPECT_EQ(zoo::postavicka_hrace, 7);
-    EXPECT_FALSE(d_->isLoaded("frm_jmena"));
-    ASSERT_TRUE(d_->isLoaded("frm_planek"));
-    EXPECT_TRUE(d_->screen("frm_planek").Visible());
+    EXPECT_FALSE(d.isLoaded("frm_jmena"));
+    ASSERT_TRUE(d.isLoaded("frm_planek"));
+    EXPECT_TRUE(d.screen("frm_planek").Visible());
     EXPECT_EQ(ui::Screen().MousePointer(), ui::kPointerDefault);
 }
 
 TEST_F(PlayerList, HighlightsPutBackWhatTheyCover) {
     open("\"Ana\",1,3\r\n\"Bob\",2,4\r\n");
     ui::Form& form = f();
-    const gfx::Bitmap a3 = picture("JMENA", "A3"), a4 = picture("JMENA", "A4");
-    const gfx::Bitmap under3 = grab(form, 64, 244, a3.width() - 1, a3.height());
-    const gfx::Bitmap under4 = grab(form, 20, 295, a4.width() - 1, a4.height());
-    auto lit3 = [&] { return shows(form, 64, 244, a3.width() - 1, a3.height(), a3); };
-    auto lit4 = [&] { return shows(form, 20, 295, a4.width() - 1, a4.height(), a4); };
-    auto bare3 = [&] { return shows(form, 64, 244, under3.width(), under3.height(), under3); };
-    auto bare4 = [&] { return shows(form, 20, 295, under4.width(), under4.height(), under4); };
+    const gfx::Bitmap a3 = s.picture("JMENA", "A3"), a4 = s.picture("JMENA", "A4");
+    const gfx::Bitmap under3 = s.grab(form, 64, 244, a3.width() - 1, a3.height());
+    const gfx::Bitmap under4 = s.grab(form, 20, 295, a4.width() - 1, a4.height());
+    auto lit3 = [&] { return s.shows(form, 64, 244, a3.width() - 1, a3.height(), a3); };
+    auto lit4 = [&] { return s.shows(form, 20, 295, a4.width() - 1, a4.height(), a4); };
+    auto bare3 = [&] { return s.shows(form, 64, 244, under3.width(), under3.height(), under3); };
+    auto bare4 = [&] { return s.shows(form, 20, 295, under4.width(), under4.height(), under4); };
 
-    d_->move(f().postavicky(3));
+    d.move(f().postavicky(3));
     EXPECT_TRUE(lit3());
-    d_->move(f().postavicky(4));
+    d.move(f().postavicky(4));
     EXPECT_TRUE(bare3());
     EXPECT_TRUE(lit4());
-    d_->move(5, 470);  // the screen's own background
+    d.move(5, 470);  // the screen's own background
     EXPECT_TRUE(bare4());
     EXPECT_EQ(form.Tag(), "99");
 
@@ -353,41 +361,41 @@ TEST_F(PlayerList, HighlightsPutBackWhatTheyCover) {
     // selection stays.
     select(0);
     EXPECT_TRUE(lit3());
-    d_->move(f().radek_se_jmeny(1));
+    d.move(f().radek_se_jmeny(1));
     EXPECT_TRUE(bare3());
     EXPECT_EQ(f().radek_se_jmeny(0).ForeColor(), gfx::rgb(255, 255, 255));
 
     // Pressed and released with the left button: the pressed picture, then the
     // hover one and the action; the right button does nothing.
-    const gfx::Bitmap pressed = picture("JMENA", "NOVY_D");
-    d_->move(f().aktivni(0));
-    d_->move(f().aktivni(1));
-    d_->press();
-    EXPECT_TRUE(shows(form, 272, 403, pressed.width() - 1, pressed.height(), pressed));
-    d_->release();
+    const gfx::Bitmap pressed = s.picture("JMENA", "NOVY_D");
+    d.move(f().aktivni(0));
+    d.move(f().aktivni(1));
+    d.press();
+    EXPECT_TRUE(s.shows(form, 272, 403, pressed.width() - 1, pressed.height(), pressed));
+    d.release();
     expect_box("Вы должны написать имя нового игрока", ui::vbExclamation, "Читай!");
-    d_->move(f().aktivni(0));
-    const int beeps = d_->beeps();
-    d_->press(ui::kRightButton);
-    d_->release(ui::kRightButton);
-    EXPECT_FALSE(d_->messageBox());
-    EXPECT_EQ(d_->beeps(), beeps);
+    d.move(f().aktivni(0));
+    const int beeps = d.beeps();
+    d.press(ui::kRightButton);
+    d.release(ui::kRightButton);
+    EXPECT_FALSE(d.messageBox());
+    EXPECT_EQ(d.beeps(), beeps);
 }
 
 TEST_F(PlayerList, ClassTooltipsAndTheMarkerOverTheScreen) {
-    to_player_list();
-    d_->move(f().tridy_aktiv(0));
+    s.toPlayerList();
+    d.move(f().tridy_aktiv(0));
     EXPECT_TRUE(f().help.Visible());
     EXPECT_EQ(f().help.Caption(), " Новичок  ");
-    d_->move(f().tridy_aktiv(1));
+    d.move(f().tridy_aktiv(1));
     EXPECT_EQ(f().help.Caption(), " Базовое обучение   ");
     EXPECT_EQ(f().help.Top(), 232 + 33);
     EXPECT_EQ(f().help.Left(), 276 - f().help.Width() / 2 + 27);
 
-    const gfx::Bitmap marker = picture("JMENA", "posuvnik");
-    const gfx::Bitmap under = grab(f(), 319 - 5, 232 - 5, marker.width(), marker.height());
-    d_->click(f().tridy_aktiv(1));
-    d_->click(f().tridy_aktiv(2));  // a second class moves the marker
+    const gfx::Bitmap marker = s.picture("JMENA", "posuvnik");
+    const gfx::Bitmap under = s.grab(f(), 319 - 5, 232 - 5, marker.width(), marker.height());
+    d.click(f().tridy_aktiv(1));
+    d.click(f().tridy_aktiv(2));  // a second class moves the marker
     EXPECT_FALSE(f().help.Visible());
     EXPECT_EQ(f().zvolena_trida, 3);
     ASSERT_TRUE(f().trida_pic.Visible());
@@ -399,7 +407,7 @@ TEST_F(PlayerList, ClassTooltipsAndTheMarkerOverTheScreen) {
         for (int x = 0; x < marker.width(); ++x) {
             const bool key = marker.pixel(x, y) == gfx::rgb(255, 0, 255);
             keyed += key;
-            ASSERT_EQ(d_->pixel(f().trida_pic, x, y), key ? under.pixel(x, y) : marker.pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(d.pixel(f().trida_pic, x, y), key ? under.pixel(x, y) : marker.pixel(x, y)) << x << "," << y;
         }
     EXPECT_GT(keyed, 0);
 }

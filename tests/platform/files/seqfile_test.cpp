@@ -5,15 +5,17 @@
 #include "platform/files/atomic_file.h"
 #include "platform/files/seqfile.h"
 #include "platform/runtime/runtime_error.h"
-#include "temp_dir.h"
+#include "support/error_of.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 using namespace platform;
 using namespace platform::files;
-using files_test::listing;
-using files_test::readFile;
-using files_test::errorOf;
-using files_test::TempDir;
-using files_test::writeFile;
+using zoo_test::listing;
+using zoo_test::readFile;
+using zoo_test::errorOf;
+using zoo_test::TempDir;
+using zoo_test::writeFile;
 
 namespace {
 

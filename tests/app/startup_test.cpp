@@ -6,12 +6,14 @@
 #include "app/frm_backgrnd.h"
 #include "app/spolecne.h"
 #include "platform/gfx/picture_io.h"
-#include "support/zoo_test.h"
+#include "support/fonts.h"
+#include "support/scenario.h"
+#include "support/settings.h"
+#include "support/temp_dir.h"
 
 using namespace zoo_test;
 namespace gfx = platform::gfx;
 namespace ui = platform::ui;
-using platform::testing::Driver;
 
 namespace {
 
@@ -26,9 +28,8 @@ void picture(const fs::path& p, int w, int h, gfx::Color c) {
 
 // An installation with the intro picture, the mouth strip and both border sets.
 struct Install {
-    TempDir dir;
+    TempDir dir{"install"};
     fs::path data = dir / "zoo";
-    fs::path windir = dir / "win";
     explicit Install(bool mouth = true) {
         gfx::Bitmap intro(640, 480, gfx::Bitmap::Format::Color, kIntro);
         intro.setPixel(0, 0, kCorner);
@@ -43,13 +44,14 @@ struct Install {
         picture(data / "INTRO" / "PRAVY10.16M", 192, 768, gfx::rgb(6, 6, 6));
         picture(data / "INTRO" / "HORNI10.16M", 640, 144, gfx::rgb(7, 7, 7));
         picture(data / "INTRO" / "DOLNI10.16M", 640, 144, gfx::rgb(8, 8, 8));
-        fs::create_directories(windir);
-        writeSettings(windir, data.string());
     }
-    Driver::Options options(int w = 640, int h = 480, int bits = 24, int twips = 15) const {
-        Driver::Options o;
+    // The program on this installation; every run shares one settings folder.
+    Scenario::Options options(int w = 640, int h = 480, int bits = 24, int twips = 15) const {
+        Scenario::Options o;
         o.screen = {w, h, bits, 1, twips};
-        o.windowsDir = windir;
+        o.tree = data;
+        o.linkTree = false;
+        o.folder = dir / "run";
         o.throwOnFatal = false;
         return o;
     }
@@ -82,9 +84,10 @@ TEST_F(Startup, RefusalsShowTheirMessageAndEnd) {
     };
     for (const auto& c : cases) {
         Install inst(c.mouth);
-        if (!c.settings) fs::remove(inst.windir / "TOVIKAR.INI");
-        Driver d(inst.options(640, 480, c.bits, c.twips));
-        startProgram(d);
+        Scenario s(inst.options(640, 480, c.bits, c.twips));
+        auto& d = s.driver();
+        if (!c.settings) fs::remove(s.windowsDir() / kSettingsFile);
+        s.start();
         auto box = d.messageBox();
         ASSERT_TRUE(box) << c.what;
         EXPECT_EQ(box->text, c.text) << c.what;
@@ -108,8 +111,9 @@ TEST_F(Startup, ColourCountChoosesTheKeyColour) {
                           {32, gfx::rgb(248, 0, 248)}};
     for (const auto& c : cases) {
         Install inst;
-        Driver d(inst.options(640, 480, c.bits));
-        startProgram(d);
+        Scenario s(inst.options(640, 480, c.bits));
+        auto& d = s.driver();
+        s.start();
         EXPECT_FALSE(d.messageBox()) << c.bits;
         EXPECT_EQ(zoo::barva_klice, c.key) << c.bits;
         EXPECT_EQ(zoo::barevny_rezim, "16M");
@@ -125,9 +129,10 @@ TEST_F(Startup, SettingsValueLosesOneTrailingBackslash) {
     const Case cases[] = {{"", ""}, {"\\", ""}, {"\\\\", "\\"}};
     for (const auto& c : cases) {
         Install inst;
-        writeSettings(inst.windir, " " + inst.data.string() + c.suffix);
-        Driver d(inst.options());
-        startProgram(d);
+        Scenario s(inst.options());
+        auto& d = s.driver();
+        writeSettings(s.windowsDir(), " " + inst.data.string() + c.suffix);
+        s.start();
         EXPECT_FALSE(d.messageBox()) << c.suffix;
         EXPECT_EQ(zoo::cesta_dat, inst.data.string() + c.expectedSuffix);
         EXPECT_EQ(zoo::cesta_hd, zoo::cesta_dat);
@@ -146,8 +151,9 @@ TEST_F(Startup, BorderSetsAndPlacesFollowTheScreenWidth) {
                           {1280, 1024, true, 192, 128, 128}};
     for (const auto& c : cases) {
         Install inst;
-        Driver d(inst.options(c.w, c.h));
-        startProgram(d);
+        Scenario s(inst.options(c.w, c.h));
+        auto& d = s.driver();
+        s.start();
         auto& f = d.screen<zoo::frm_backgrnd>();
         EXPECT_EQ(f.levy.getPicture().empty(), !c.borders) << c.w;
         EXPECT_EQ(f.intro_pic.Left(), (c.w - 640) / 2) << c.w;
@@ -168,8 +174,9 @@ TEST_F(Startup, BorderSetsAndPlacesFollowTheScreenWidth) {
 
 TEST_F(Startup, ScreenShowsTheIntroPictureCentredOnItsCornerColour) {
     Install inst;
-    Driver d(inst.options(1024, 768));
-    startProgram(d);
+    Scenario s(inst.options(1024, 768));
+    auto& d = s.driver();
+    s.start();
     EXPECT_EQ(d.pixel(5, 5), kCorner);
     EXPECT_EQ(d.pixel(512, 384), kIntro);
     EXPECT_EQ(d.pixel(192 + 1, 144 + 1), kIntro);
@@ -186,8 +193,8 @@ TEST_F(Startup, SecondInstanceEndsAtOnce) {
     ASSERT_GE(first, 0);
     if (first == 0) {
         ::close(ready[0]);
-        Driver d(inst.options());
-        startProgram(d);
+        Scenario s(inst.options());
+        s.start();
         char ok = 1;
         [[maybe_unused]] auto n = ::write(ready[1], &ok, 1);
         for (;;) ::pause();
@@ -196,10 +203,10 @@ TEST_F(Startup, SecondInstanceEndsAtOnce) {
     char ok = 0;
     ASSERT_EQ(::read(ready[0], &ok, 1), 1);
     {
-        Driver d(inst.options());
-        startProgram(d);
-        EXPECT_TRUE(d.ended());
-        EXPECT_FALSE(d.messageBox());
+        Scenario s(inst.options());
+        s.start();
+        EXPECT_TRUE(s.driver().ended());
+        EXPECT_FALSE(s.messageBox());
     }
     EXPECT_EQ(::waitpid(first, nullptr, WNOHANG), 0);  // the first one goes on
     ::kill(first, SIGKILL);

@@ -49,7 +49,7 @@ struct MemoryDc {
     const gfx::Bitmap& bitmap() const { return dc->bitmap()->bitmap; }
 };
 
-class DeviceTest : public ::testing::Test {
+class Devices : public ::testing::Test {
 protected:
     // The media every test plays, made once.
     static void SetUpTestSuite() {
@@ -216,7 +216,7 @@ const Sequence kSequences[] = {
      "s:1@0/526 s:1@1000/525"},
 };
 
-TEST_F(DeviceTest, CallerSequences) {
+TEST_F(Devices, CallerSequences) {
     for (const Sequence& s : kSequences) {
         SCOPED_TRACE(s.caller);
         SetUp();
@@ -229,7 +229,7 @@ TEST_F(DeviceTest, CallerSequences) {
 }
 
 // The guide's greeting-then-offer chain, and the dispatcher's close-yield-close.
-TEST_F(DeviceTest, GuideChainAndDispatcher) {
+TEST_F(Devices, GuideChainAndDispatcher) {
     run("h1.N- h1.openwav:stars.wav h2.mode=524");
     handlers["h1"] = [this] {
         devices["h1"]->close(NotifyFlag::Unset);
@@ -253,7 +253,7 @@ TEST_F(DeviceTest, GuideChainAndDispatcher) {
 
 // "From 15 To 15 Play" positions the frame before Play returns; update paints it
 // at the destination's size. A play draws each new frame into its window.
-TEST_F(DeviceTest, SingleFramePlayThenUpdatePaintsThatFrame) {
+TEST_F(Devices, SingleFramePlayThenUpdatePaintsThatFrame) {
     windows.surfaces[77] = gfx::Bitmap(24, 48);  // twice the video's size: scaled
     MemoryDc capture(24, 48);
     auto d = device("m");
@@ -288,7 +288,7 @@ TEST_F(DeviceTest, SingleFramePlayThenUpdatePaintsThatFrame) {
 }
 
 // Closing the device, or destroying it, ends its play: nothing fires afterwards.
-TEST_F(DeviceTest, DestroyedDeviceLeavesNothingBehind) {
+TEST_F(Devices, DestroyedDeviceLeavesNothingBehind) {
     run("s.openwav:welcome.wav s.N+ s.play v.openavi:plot.avi v.play:0-15");
     devices.clear();
     loop.waitUntil(loop.now() + 3000);

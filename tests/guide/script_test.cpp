@@ -6,7 +6,7 @@
 
 #include "guide/pavilon/frm_animace.h"
 #include "guide/pavilon/skript.h"
-#include "world/zoo_fixture.h"
+#include "support/small_zoo.h"
 
 namespace zoo_test {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using zoo::frm_animace;
 namespace ui = platform::ui;
 
-TEST(Pole, FieldsAfterTheMarker) {
+TEST(ScriptFields, FieldsAfterTheMarker) {
     struct Pripad {
         const char* retezec;
         const char* znak;
@@ -65,34 +65,36 @@ std::string mala(std::string s) {
     return s;
 }
 
-class Skript : public Zoo {
+class Script : public SmallZooTest {
 protected:
     void SetUp() override {
-        Zoo::SetUp();
-        const fs::path pav = Strom::get().data / "ZIRAFY";
-        video(pav / "ANIM1.16M", 80, 60, 3);
-        zapis(pav / "ANIM1.WAV", zvuk());
-        zapis(pav / "ZIRAFY.scr", std::string());
-        vylec("\\ZIRAFY");
+        SmallZooTest::SetUp();
+        const fs::path pav = SmallZoo::get().data() / "ZIRAFY";
+        writeVideo(pav / "ANIM1.16M", 80, 60, 3);
+        writeFile(pav / "ANIM1.WAV", sound());
+        writeFile(pav / "ZIRAFY.scr", std::string());
+        s().cure("\\ZIRAFY");
     }
     void nacti(const std::string& text) {
-        zapis(Strom::get().data / "ZIRAFY" / "ZIRAFY.scr", text);
+        writeFile(SmallZoo::get().data() / "ZIRAFY" / "ZIRAFY.scr", text);
         zoo::aktualni_pavilon = "\\zirafy";
-        udalost([] { ui::screens().get("frm_animace").Show(); });
-        krok();
+        s().inProgram([] { ui::screens().get("frm_animace").Show(); });
+        d().runUntilIdle();
     }
-    frm_animace& pav() { return obrazovka<frm_animace>(); }
-    zoo::animacni_skript& s() { return pav().skript; }
-    bool vstup() { return app_->loop().hardwareInputEnabled(); }
-    platform::media::MediaPlayer& sdileny() { return obrazovka<zoo::frm_planek>().MMControl1; }
+    frm_animace& pav() { return s().screen<frm_animace>(); }
+    zoo::animacni_skript& skript() { return pav().skript; }
+    bool vstup() { return d().app().loop().hardwareInputEnabled(); }
+    platform::media::MediaPlayer& sdileny() { return s().screen<zoo::frm_planek>().MMControl1; }
 
     // Clicks hot spot k and returns how long its block played (virtual ms).
     platform::TimeMs klikni(int k) {
         const gfx::Rect r = pav().hot_spot(k).rect();
-        stisk(r.x + r.w / 2, r.y + r.h / 2);
-        const platform::TimeMs t0 = ted();
-        pusteni(r.x + r.w / 2, r.y + r.h / 2);
-        return ted() - t0;
+        s().press(r.x + r.w / 2, r.y + r.h / 2);
+        const platform::TimeMs t0 = d().now();
+        s().release(r.x + r.w / 2, r.y + r.h / 2);
+        // The block plays inside the click: it is over when the script stops.
+        s().reach([this] { return !skript().hraje(); }, 60000, "the block never ended", 1);
+        return d().now() - t0;
     }
 
     // While a block plays: the overlay's frames as they change, sampled every ms.
@@ -101,18 +103,23 @@ protected:
         int snimek;
     };
     void sleduj() {
-        app_->loop().startTimer(sledovani_, 1, [this] {
-            std::optional<int> f;
-            if (pav().overlay.Visible()) f = snimek(pav().overlay);
-            const int n = f.value_or(-1);
-            if (zaznam_.empty() || zaznam_.back().snimek != n) zaznam_.push_back({ted(), n});
+        s().inProgram([this] {
+            d().app().loop().startTimer(sledovani_, 1, [this] {
+                std::optional<int> f;
+                if (pav().overlay.Visible()) f = frameShown(pav().overlay);
+                const int n = f.value_or(-1);
+                if (zaznam_.empty() || zaznam_.back().snimek != n) zaznam_.push_back({d().now(), n});
+            });
         });
+    }
+    void nesleduj() {
+        s().inProgram([this] { sledovani_.reset(); });
     }
     platform::Lifetime sledovani_;
     std::vector<Zaznam> zaznam_;
 };
 
-TEST_F(Skript, TheWorkedExampleInAnyLetterCase) {
+TEST_F(Script, TheWorkedExampleInAnyLetterCase) {
     for (const std::string& text : {std::string(kPriklad), mala(kPriklad)}) {
         SCOPED_TRACE(text.substr(0, 30));
         nacti(text);
@@ -120,16 +127,16 @@ TEST_F(Skript, TheWorkedExampleInAnyLetterCase) {
         EXPECT_TRUE(pav().hot_spot(1).Visible());
         EXPECT_EQ(pav().hot_spot(1).rect(), (gfx::Rect{300, 120, 80, 60}));
         EXPECT_EQ(pav().hot_spot(1).Tag(), "1");
-        ASSERT_EQ(s().bloky.count(1), 1u);
-        EXPECT_EQ(s().bloky[1].size(), 9u);
-        EXPECT_EQ(s().bloky[1].front(), "PLAY_SND=\\ANIM1.WAV");
-        EXPECT_DOUBLE_EQ(s().nasobitel, 1.5);
-        EXPECT_EQ(s().zdroje[1], zoo::cesta_dat + "\\ZIRAFY\\ANIM1.16M");
+        ASSERT_EQ(skript().bloky.count(1), 1u);
+        EXPECT_EQ(skript().bloky[1].size(), 9u);
+        EXPECT_EQ(skript().bloky[1].front(), "PLAY_SND=\\ANIM1.WAV");
+        EXPECT_DOUBLE_EQ(skript().nasobitel, 1.5);
+        EXPECT_EQ(skript().zdroje[1], zoo::cesta_dat + "\\ZIRAFY\\ANIM1.16M");
 
         zaznam_.clear();
         sleduj();
         const platform::TimeMs trvani = klikni(1);
-        sledovani_.reset();
+        nesleduj();
 
         // Frames 1 and 2 (video frames 0 and 1), each held at least 150 ms.
         while (!zaznam_.empty() && zaznam_.front().snimek == -1) zaznam_.erase(zaznam_.begin());
@@ -142,22 +149,22 @@ TEST_F(Skript, TheWorkedExampleInAnyLetterCase) {
 
         // Frame 2 stays in the background; the spot is off; input is back.
         EXPECT_FALSE(pav().overlay.Visible());
-        EXPECT_EQ(snimekZBarvy(pav().image().pixel(340, 150)), 1);
-        EXPECT_EQ(snimek(pav(), 340, 150), 1);
+        EXPECT_EQ(frameOfColour(pav().image().pixel(340, 150)), 1);
+        EXPECT_EQ(frameShown(pav(), 340, 150), 1);
         EXPECT_FALSE(pav().hot_spot(1).Enabled());
         EXPECT_TRUE(vstup());
-        EXPECT_GE(plocha().cursorCount(), 0);
-        EXPECT_TRUE(fs::exists(hd_ / "ANIM1.WAV"));
+        EXPECT_GE(d().desktop().cursorCount(), 0);
+        EXPECT_TRUE(fs::exists(hd() / "ANIM1.WAV"));
         EXPECT_EQ(sdileny().FileName(), zoo::cesta_hd + "\\ANIM1.WAV");
 
         // A disabled spot plays nothing: the click reaches the screen.
         EXPECT_LE(klikni(1), 2);
-        udalost([this] { pav().Unload(); });
-        EXPECT_FALSE(fs::exists(hd_ / "ANIM1.WAV"));
+        s().inProgram([] { ui::screens().get<frm_animace>().Unload(); });
+        EXPECT_FALSE(fs::exists(hd() / "ANIM1.WAV"));
     }
 }
 
-TEST_F(Skript, AShowLineIsHeldForItsIntervalTimesTheMultiplier) {
+TEST_F(Script, AShowLineIsHeldForItsIntervalTimesTheMultiplier) {
     struct Pripad {
         const char* mply;  // the multiplier line, or ""
         const char* show;  // the two frame lines' tail
@@ -179,10 +186,10 @@ TEST_F(Skript, AShowLineIsHeldForItsIntervalTimesTheMultiplier) {
         zaznam_.clear();
         sleduj();
         const platform::TimeMs trvani = klikni(1);
-        sledovani_.reset();
+        nesleduj();
         EXPECT_GE(trvani, 2 * p.drzeni);
         EXPECT_LE(trvani, 2 * p.drzeni + 3);
-        EXPECT_EQ(snimek(pav().overlay), 1);
+        EXPECT_EQ(frameShown(pav().overlay), 1);
         // Frame 2 follows frame 1 after the hold; without a hold no sample sees frame 1.
         std::optional<platform::TimeMs> prvni, druhy;
         for (const Zaznam& z : zaznam_) {
@@ -196,11 +203,11 @@ TEST_F(Skript, AShowLineIsHeldForItsIntervalTimesTheMultiplier) {
         } else {
             EXPECT_FALSE(prvni);
         }
-        udalost([this] { pav().Unload(); });
+        s().inProgram([] { ui::screens().get<frm_animace>().Unload(); });
     }
 }
 
-TEST_F(Skript, LinesThatFailWhileLoadingAreSkipped) {
+TEST_F(Script, LinesThatFailWhileLoadingAreSkipped) {
     nacti(
         "MPLY=2\r\n"
         "HOT_SPOT_1=10,10,20,20\r\n"
@@ -219,14 +226,14 @@ TEST_F(Skript, LinesThatFailWhileLoadingAreSkipped) {
     EXPECT_FALSE(pav().hot_spot(0).Visible());
     EXPECT_FALSE(pav().hot_spot.exists(2));
     EXPECT_FALSE(pav().hot_spot.exists(3));
-    EXPECT_DOUBLE_EQ(s().nasobitel, 2);
+    EXPECT_DOUBLE_EQ(skript().nasobitel, 2);
     EXPECT_EQ(pav().hot_spot(4).rect(), (gfx::Rect{100, 100, 30, 40}));
     EXPECT_EQ(pav().hot_spot(4).Tag(), "2");
-    EXPECT_EQ(s().zdroje.size(), 1u);
+    EXPECT_EQ(skript().zdroje.size(), 1u);
     EXPECT_TRUE(vstup());
 }
 
-TEST_F(Skript, ABlockWithoutItsEndTakesTheRestOfTheFile) {
+TEST_F(Script, ABlockWithoutItsEndTakesTheRestOfTheFile) {
     nacti(
         "HOT_SPOT_1=10,10,20,20\r\n"
         "MOUSE_CLICK_1=PLAY_ANIM_1\r\n"
@@ -235,14 +242,14 @@ TEST_F(Skript, ABlockWithoutItsEndTakesTheRestOfTheFile) {
         "END_SCRIPT_1 \r\n"                 // a trailing blank: not the end
         "HOT_SPOT_2=40,40,20,20\r\n");
     EXPECT_FALSE(pav().hot_spot.exists(2));
-    EXPECT_EQ(s().bloky[1].size(), 0u);
+    EXPECT_EQ(skript().bloky[1].size(), 0u);
     const int vlevo = pav().overlay.Left();
     EXPECT_LE(klikni(1), 2);
     EXPECT_EQ(pav().overlay.Left(), vlevo);
     EXPECT_TRUE(vstup());
 }
 
-TEST_F(Skript, BlocksThatPlayNothingStillRestoreInput) {
+TEST_F(Script, BlocksThatPlayNothingStillRestoreInput) {
     nacti(
         "SOURCE_1=\\anim1.\r\n"
         "MPLY=1\r\n"
@@ -260,26 +267,26 @@ TEST_F(Skript, BlocksThatPlayNothingStillRestoreInput) {
         "CLOSE:5\r\n"
         "END_SCRIPT_3\r\n");
     for (int k : {1, 2}) {
-        zapis(hd_ / "ZVUK.WAV", zvuk());
-        udalost([this] { zoo::pust_zvuk(zoo::cesta_hd + "\\pruvodce.zvk"); });
+        writeFile(hd() / "ZVUK.WAV", sound());
+        s().inProgram([] { zoo::pust_zvuk(zoo::cesta_hd + "\\pruvodce.zvk"); });
         EXPECT_LE(klikni(k), 2) << "spot " << k;
         EXPECT_TRUE(vstup());
-        EXPECT_GE(plocha().cursorCount(), 0);
+        EXPECT_GE(d().desktop().cursorCount(), 0);
         EXPECT_NE(sdileny().Mode(), platform::media::kModePlaying);  // the shared player closed
-        EXPECT_FALSE(fs::exists(hd_ / "ZVUK.WAV"));                  // copied sounds deleted
+        EXPECT_FALSE(fs::exists(hd() / "ZVUK.WAV"));                  // copied sounds deleted
     }
     zaznam_.clear();
     sleduj();
     const platform::TimeMs trvani = klikni(3);
-    sledovani_.reset();
+    nesleduj();
     EXPECT_GE(trvani, 50);
     for (const Zaznam& z : zaznam_) EXPECT_EQ(z.snimek, -1) << "a frame showed at " << z.cas;
-    EXPECT_EQ(s().chybne_radky(), 1);
+    EXPECT_EQ(skript().chybne_radky(), 1);
     EXPECT_FALSE(pav().overlay.Visible());
     EXPECT_TRUE(vstup());
 }
 
-TEST_F(Skript, AHotSpotIgnoresClicksWhileAnAnimationPlays) {
+TEST_F(Script, AHotSpotIgnoresClicksWhileAnAnimationPlays) {
     nacti(
         "SOURCE_1=\\anim1.\r\nMPLY=1\r\n"
         "HOT_SPOT_1=300,120,80,60\r\nMOUSE_CLICK_1=PLAY_ANIM_1\r\n"
@@ -287,31 +294,35 @@ TEST_F(Skript, AHotSpotIgnoresClicksWhileAnAnimationPlays) {
         "ANIM_SCRIPT_1\r\nANIM_DEST=300,120\r\nOPEN:1\r\nSHOW:1,1,100\r\nSHOW:1,2,100\r\nEND_SCRIPT_1\r\n"
         "ANIM_SCRIPT_2\r\nANIM_DEST=5,5\r\nEND_SCRIPT_2\r\n");
     bool poslano = false;
-    app_->loop().startTimer(sledovani_, 50, [&] {
-        if (poslano) return;
-        poslano = true;
-        pav().hot_spot(2).raiseClick();
+    s().inProgram([&] {
+        d().app().loop().startTimer(sledovani_, 50, [&] {
+            if (poslano) return;
+            poslano = true;
+            pav().hot_spot(2).raiseClick();
+        });
     });
     const platform::TimeMs trvani = klikni(1);
-    sledovani_.reset();
+    nesleduj();
     EXPECT_TRUE(poslano);
     EXPECT_GE(trvani, 200);
     EXPECT_EQ(pav().overlay.Left(), 300);
 }
 
-TEST_F(Skript, ASoundNeverLandsOutsideTheInstallationFolderNorOverItsFiles) {
-    const fs::path slozka = Strom::get().data / "ZIRAFY";
-    zapis(slozka / "DETI.DAT", std::string("\"Intruder\",1,0\r\n"));
-    zapis(slozka / "VYSLEDKY.DAT", std::string("[Test]\r\nLeky=x\r\n"));
-    zapis(slozka / "PRUVODCE.ZVK", std::string("noise"));
-    zapis(slozka / "SUB" / "OK.WAV", zvuk());
-    const std::string deti = precti(hd_ / "deti.dat");
-    const std::string vysledky = precti(hd_ / "VYSLEDKY.DAT");
-    const std::string pruvodce = precti(hd_ / "pruvodce.zvk");
+TEST_F(Script, ASoundNeverLandsOutsideTheInstallationFolderNorOverItsFiles) {
+    const fs::path slozka = SmallZoo::get().data() / "ZIRAFY";
+    writeFile(slozka / "DETI.DAT", std::string("\"Intruder\",1,0\r\n"));
+    writeFile(slozka / "VYSLEDKY.DAT", std::string("[Test]\r\nLeky=x\r\n"));
+    writeFile(slozka / "PRUVODCE.ZVK", std::string("noise"));
+    writeFile(slozka / "SUB" / "OK.WAV", sound());
+    const std::string deti = readFile(hd() / "deti.dat");
+    const std::string vysledky = readFile(hd() / "VYSLEDKY.DAT");
+    const std::string pruvodce = readFile(hd() / "pruvodce.zvk");
+    // Everything in the zoo and the scenario's folders but the installation folder's files.
     auto mimo = [&] {
         std::set<std::string> v;
-        for (const auto& e : fs::recursive_directory_iterator(Strom::get().koren))
-            if (e.path().parent_path() != hd_) v.insert(e.path().string());
+        for (const fs::path& kde : {SmallZoo::get().root(), s().root()})
+            for (const auto& e : fs::recursive_directory_iterator(kde))
+                if (e.path().parent_path() != hd()) v.insert(e.path().string());
         return v;
     };
     const auto pred = mimo();
@@ -330,13 +341,13 @@ TEST_F(Skript, ASoundNeverLandsOutsideTheInstallationFolderNorOverItsFiles) {
         nacti(std::string("HOT_SPOT_1=10,10,20,20\r\nMOUSE_CLICK_1=PLAY_ANIM_1\r\n"
                           "ANIM_SCRIPT_1\r\nPLAY_SND=") + p.jmeno + "\r\nEND_SCRIPT_1\r\n");
         klikni(1);
-        EXPECT_EQ(s().chybne_radky(), p.povoleno ? 0 : 1);
-        EXPECT_EQ(fs::exists(hd_ / "OK.WAV"), p.povoleno);
-        udalost([this] { pav().Unload(); });
+        EXPECT_EQ(skript().chybne_radky(), p.povoleno ? 0 : 1);
+        EXPECT_EQ(fs::exists(hd() / "OK.WAV"), p.povoleno);
+        s().inProgram([] { ui::screens().get<frm_animace>().Unload(); });
     }
-    EXPECT_EQ(precti(hd_ / "deti.dat"), deti);
-    EXPECT_EQ(precti(hd_ / "VYSLEDKY.DAT"), vysledky);
-    EXPECT_EQ(precti(hd_ / "pruvodce.zvk"), pruvodce);
+    EXPECT_EQ(readFile(hd() / "deti.dat"), deti);
+    EXPECT_EQ(readFile(hd() / "VYSLEDKY.DAT"), vysledky);
+    EXPECT_EQ(readFile(hd() / "pruvodce.zvk"), pruvodce);
     const auto po = mimo();
     std::vector<std::string> nove, chybi;
     std::set_difference(po.begin(), po.end(), pred.begin(), pred.end(), std::back_inserter(nove));

@@ -22,7 +22,7 @@ namespace {
 
 bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
-class Sdl2BackendTest : public ::testing::Test {
+class SdlBackend : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!haveDisplay()) GTEST_SKIP() << "no display";
@@ -79,7 +79,7 @@ void expectShows(const gfx::Bitmap& shown, const gfx::Bitmap& want, bool exact) 
         }
 }
 
-TEST_F(Sdl2BackendTest, PresentedFrameIsWhatTheWindowShows) {
+TEST_F(SdlBackend, PresentedFrameIsWhatTheWindowShows) {
     for (const Geometry& g : kGeometries) {
         SCOPED_TRACE(g.name);
         Sdl2Backend b(ScreenInfo{g.w, g.h, 24, 1, 15}, g.fullscreen);
@@ -113,7 +113,7 @@ TEST_F(Sdl2BackendTest, PresentedFrameIsWhatTheWindowShows) {
 // Only the rectangles a present names are taken from its frame, on every path and
 // geometry: inside them the window shows the new frame, elsewhere the old one, even
 // where the new frame differs (a caller's promise the backend relies on).
-TEST_F(Sdl2BackendTest, ChangedRectanglesReplaceOnlyTheirPixels) {
+TEST_F(SdlBackend, ChangedRectanglesReplaceOnlyTheirPixels) {
     for (const Geometry& g : kGeometries) {
         SCOPED_TRACE(g.name);
         Sdl2Backend b(ScreenInfo{g.w, g.h, 24, 1, 15}, g.fullscreen);
@@ -150,7 +150,7 @@ bool waitPastInput(Backend& b, TimeMs deadline) {
     }
 }
 
-TEST_F(Sdl2BackendTest, WakeFromAnotherThreadEndsAWait) {
+TEST_F(SdlBackend, WakeFromAnotherThreadEndsAWait) {
     Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
     TimeMs deadline = b.clock().now() + 20000;
     // Window events may arrive with a wake and end the same wait; keep waking until one
@@ -168,14 +168,14 @@ TEST_F(Sdl2BackendTest, WakeFromAnotherThreadEndsAWait) {
     EXPECT_LT(b.clock().now(), deadline);
 }
 
-TEST_F(Sdl2BackendTest, AWakeEndsOneWaitOnly) {
+TEST_F(SdlBackend, AWakeEndsOneWaitOnly) {
     Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
     b.wake();
     b.waitUntil(b.clock().now() + 20000);
     EXPECT_TRUE(waitPastInput(b, b.clock().now() + 20));
 }
 
-TEST_F(Sdl2BackendTest, TerminatingSignalBecomesQuit) {
+TEST_F(SdlBackend, TerminatingSignalBecomesQuit) {
     Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
     InputEvent ev;
     while (b.pollInput(ev)) {
@@ -187,7 +187,7 @@ TEST_F(Sdl2BackendTest, TerminatingSignalBecomesQuit) {
     EXPECT_TRUE(quit);
 }
 
-TEST_F(Sdl2BackendTest, AudioDeviceCallsTheRenderer) {
+TEST_F(SdlBackend, AudioDeviceCallsTheRenderer) {
     Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
     EXPECT_EQ(b.audio().sampleRate(), 44100);
     EXPECT_LE(b.audio().bufferFrames(), 1024);
@@ -219,7 +219,7 @@ TEST_F(Sdl2BackendTest, AudioDeviceCallsTheRenderer) {
     EXPECT_EQ(r.frames, seen);
 }
 
-TEST_F(Sdl2BackendTest, SdlEventsBecomeInputEvents) {
+TEST_F(SdlBackend, SdlEventsBecomeInputEvents) {
     Sdl2Backend b(ScreenInfo{640, 480, 24, 1, 15});
     const int k = b.scale();
     if (k < 1) GTEST_SKIP() << "the display is too small for a whole factor";
