@@ -23,6 +23,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "app/frm_backgrnd.h"
 #include "obrazovky.h"
@@ -145,6 +146,7 @@ public:
     // A player in the list ("deti.dat") with a new player's results section, as the
     // player list writes them.
     void addPlayer(const std::string& name, int cls, int figure) {
+        player_ = name;
         const std::string line = "\"" + name + "\"," + std::to_string(cls) + "," + std::to_string(figure) + "\r\n";
         writeFile(hd_ / "deti.dat", readFile(hd_ / "deti.dat") + line);
         writeNewResults(name);
@@ -160,12 +162,16 @@ public:
 
     // --- starting ---------------------------------------------------------------------
     // The whole program from its start-up screen, as main starts it.
-    void start() { d_->start("frm_backgrnd"); }
+    void start() {
+        started_ = true;
+        d_->start("frm_backgrnd");
+    }
     // The start-up screen loaded but hidden (it reads the settings: roots, colours),
     // the installation folder and a player set as the player list leaves them, then
     // `screen` shown (none when empty). The intro and the player list are skipped.
     void startOn(const std::string& screen, const std::string& player = "Test", int cls = 1, int figure = 0) {
         const std::string hd = hd_.string();
+        started_ = true;
         d_->start([screen, player, cls, figure, hd] {
             platform::ui::screens().get("frm_backgrnd");
             zoo::cesta_hd = hd;
@@ -348,6 +354,7 @@ public:
     template <class T>
     T& screen() {
         if (T* f = d_->screens().find<T>()) return *f;
+        if (std::this_thread::get_id() != testThread_) return platform::ui::screens().get<T>();
         inProgram([] { platform::ui::screens().get<T>(); });
         return d_->screen<T>();
     }
@@ -359,16 +366,17 @@ public:
     std::string result(const std::string& player, const std::string& key) const {
         return platform::files::getProfileString(player, key, "", resultsPath());
     }
-    // Through the results store, for the current player: the next medicines of a
-    // pavilion ("\ZIRAFY"), and its animal cured with all three.
+    // Through the results store: the next medicines of a pavilion ("\ZIRAFY"), and
+    // its animal cured with all three. Once the program runs, for the current player
+    // on the program's thread; before, for the player added last.
     void award(const std::string& pavilion, int medicines = 3) {
-        inProgram([pavilion, medicines] {
+        inStore([pavilion, medicines] {
             std::string p = pavilion;
             for (int i = 0; i < medicines; ++i) zoo::udel_lek(p);
         });
     }
     void cure(const std::string& pavilion) {
-        inProgram([pavilion] {
+        inStore([pavilion] {
             std::string p = pavilion;
             for (int i = 0; i < 3; ++i) zoo::udel_lek(p);
             zoo::vylec_zvire(p);
@@ -398,7 +406,19 @@ public:
     }
 
 private:
+    void inStore(std::function<void()> fn) {
+        if (started_) return inProgram(std::move(fn));
+        if (player_.empty()) throw Stuck("no player to store results for: add one first");
+        zoo::cesta_hd = hd_.string();
+        zoo::aktualni_hrac = player_;
+        fn();
+        zoo::vynuluj_spolecne();
+    }
+
     Options options_;
+    std::thread::id testThread_ = std::this_thread::get_id();
+    bool started_ = false;
+    std::string player_;
     std::unique_ptr<TempDir> temp_;
     fs::path root_, hd_, windows_;
     std::unique_ptr<platform::testing::Driver> d_;
