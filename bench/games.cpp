@@ -14,7 +14,7 @@
 #include "../tests/games/resitel.h"
 #include "games/drag/frm_hra15.h"
 #include "games/drag/frm_hra5.h"
-#include "../tests/world/prochazka.h"
+#include "support/scenario.h"
 #include "app/spolecne.h"
 
 namespace {
@@ -42,31 +42,32 @@ void BM_Games(benchmark::State& state) {
     double virtualMs = 0, wallMs = 0, cpu = 0;
     for (auto _ : state) {
         try {
-            zoo_test::Prochazka p(640, 480, 3);
-            p.na_mapu();
+            zoo_test::Scenario p;
+            p.addPlayer("Eva", 3, 3);
+            p.toMap();
             // Measured from the map on, in both clocks.
             const auto t0 = std::chrono::steady_clock::now();
-            const platform::TimeMs v0 = p.d().now();
+            const platform::TimeMs v0 = p.driver().now();
             const double c0 = cpuMs();
             for (const Cil& c : kCile) {
-                auto& d = p.d();
-                p.v_programu([&] { zoo::trida_hrace = static_cast<std::uint8_t>(c.trida); });
-                p.do_pavilonu(c.misto);
-                p.zavolej_pruvodce();
-                p.vyber("HRA");
-                p.musi([&] { return d.isLoaded(c.hra) && d.screen(c.hra).Visible(); }, 5000, c.hra);
+                auto& d = p.driver();
+                p.inProgram([&] { zoo::trida_hrace = static_cast<std::uint8_t>(c.trida); });
+                p.toPavilion(c.misto);
+                p.callGuide();
+                p.choose("HRA");
+                p.reach([&] { return d.isLoaded(c.hra) && d.screen(c.hra).Visible(); }, 5000, c.hra);
                 zoo_test::vyres(d, d.screen(c.hra));
                 d.click(static_cast<platform::ui::Widget&>(*d.screen(c.hra).findControl("kralik_cmd")));
-                p.cekej_na_bublinu();
-                p.vyber("KONTROLA");
-                p.musi([&] { return d.isLoaded("frm_bravo"); }, 2000, "no praise screen");
-                p.musi([&] { return !d.isLoaded("frm_bravo"); }, 7000, "the praise screen stayed");
+                p.waitForBubble();
+                p.choose("KONTROLA");
+                p.reach([&] { return d.isLoaded("frm_bravo"); }, 2000, "no praise screen");
+                p.reach([&] { return !d.isLoaded("frm_bravo"); }, 7000, "the praise screen stayed");
                 d.click(static_cast<platform::ui::Widget&>(*d.screen(c.hra).findControl("kralik_cmd")));
-                p.cekej_na_bublinu();
-                p.vyber("MAPA");
-                p.musi([&] { return p.mapa().Visible(); }, 5000, "no map after MAPA");
+                p.waitForBubble();
+                p.choose("MAPA");
+                p.reach([&] { return p.screen<zoo::frm_planek>().Visible(); }, 5000, "no map after MAPA");
             }
-            virtualMs += static_cast<double>(p.d().now() - v0);
+            virtualMs += static_cast<double>(p.driver().now() - v0);
             wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             cpu += cpuMs() - c0;
         } catch (const std::exception& e) {
@@ -91,13 +92,13 @@ BENCHMARK(BM_Games)->Unit(benchmark::kMillisecond)->Iterations(3);
 template <class Hra, class Vstup>
 void vstupy(benchmark::State& state, const Cil& c, const char* nazev, Vstup&& vstup) {
     try {
-        zoo_test::Prochazka p(640, 480, c.trida);
+        zoo_test::Scenario p(640, 480, c.trida);
         p.na_mapu();
-        p.do_pavilonu(c.misto);
-        p.zavolej_pruvodce();
-        p.vyber("HRA");
-        auto& d = p.d();
-        p.musi([&] { return d.isLoaded(c.hra) && d.screen(c.hra).Visible(); }, 5000, c.hra);
+        p.toPavilion(c.misto);
+        p.callGuide();
+        p.choose("HRA");
+        auto& d = p.driver();
+        p.reach([&] { return d.isLoaded(c.hra) && d.screen(c.hra).Visible(); }, 5000, c.hra);
         Hra& h = d.screen<Hra>();
         long n = 0;
         double us = 0;

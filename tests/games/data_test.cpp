@@ -26,9 +26,9 @@ protected:
     // names the file, then back in the pavilion.
     void nepouzitelna(const std::string& proc) {
         SCOPED_TRACE(proc);
-        p().do_pavilonu(kZirafy);
-        p().zavolej_pruvodce();
-        p().vyber("HRA");
+        p().toPavilion(kZirafy);
+        p().callGuide();
+        p().choose("HRA");
         ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
         const ui::MessageBoxInfo m = *d().messageBox();
         EXPECT_EQ(m.title, "Error");
@@ -37,13 +37,13 @@ protected:
         EXPECT_NE(m.text.find(proc), std::string::npos) << m.text;
         d().answer(ui::vbOK);
         EXPECT_FALSE(d().isLoaded("frm_hra1"));
-        ASSERT_TRUE(p().cekej_na([&] { return d().isLoaded("frm_animace") && p().pavilon().Visible(); }, 2000));
-        p().musi([&] { return !p().pavilon().doktor_hraje() && p().vstup(); }, 10000, "no input in the pavilion");
+        ASSERT_TRUE(cekej_na([&] { return d().isLoaded("frm_animace") && p().screen<zoo::frm_animace>().Visible(); }, 2000));
+        p().reach([&] { return !p().screen<zoo::frm_animace>().doktor_hraje() && p().inputOn(); }, 10000, "no input in the pavilion");
         EXPECT_EQ(zoo::aktualni_formular, nullptr);
         // The child can go on: the guide comes from the pavilion.
-        p().zavolej_pruvodce();
+        p().callGuide();
         EXPECT_EQ(nabidka(), "HRA,MAPA,NIC");
-        p().vyber("MAPA");
+        p().choose("MAPA");
     }
 };
 
@@ -75,17 +75,17 @@ TEST_F(ExerciseData, LoadersReadAtMostTheirCountDropACutRecordAndSkipSentencesWi
     zvol(h1, "MAPA");
     // A file of 5 records with the second cut: four entries, the rest empty.
     nahrad("HRY", "game1.dat", zaznamy(1, 1) + "\"2\"");
-    p().do_pavilonu(kZirafy);
-    p().zavolej_pruvodce();
-    p().vyber("HRA");
+    p().toPavilion(kZirafy);
+    p().callGuide();
+    p().choose("HRA");
     ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
     EXPECT_EQ(d().screen<zoo::frm_hra1>().slova()[1], "w1");
     EXPECT_EQ(d().screen<zoo::frm_hra1>().slova()[2], "");
     d().answer(ui::vbOK);
-    p().musi([&] { return d().isLoaded("frm_animace") && !p().pavilon().doktor_hraje() && p().vstup(); }, 10000,
+    p().reach([&] { return d().isLoaded("frm_animace") && !p().screen<zoo::frm_animace>().doktor_hraje() && p().inputOn(); }, 10000,
              "pavilion");
-    p().zavolej_pruvodce();
-    p().vyber("MAPA");
+    p().callGuide();
+    p().choose("MAPA");
 
     // game7: sentences without "???" are empty entries, never dealt.
     std::string veta;
@@ -111,7 +111,7 @@ TEST_F(ExerciseData, AResultThatCannotBeSavedIsToldAndTheRoundStaysChecked) {
             return -1;
         });
         pruvodce(h);
-        p().vyber("KONTROLA");
+        p().choose("KONTROLA");
         ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
     }
     const ui::MessageBoxInfo m = *d().messageBox();

@@ -158,7 +158,7 @@ TEST_F(MissingWord, ClicksThatCloseTheBubbleAndClicksThatDoNot) {
     EXPECT_TRUE(h.bublina_pic.Visible());
     pruvodce(h);
     EXPECT_FALSE(h.bublina_pic.Visible());
-    p().vyber("NIC");
+    p().choose("NIC");
     d().advance(1000);
     EXPECT_TRUE(h.Visible());
     EXPECT_FALSE(h.bublina_pic.Visible());

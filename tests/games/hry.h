@@ -1,11 +1,12 @@
 #pragma once
-// The exercises on the sample content: a walk (Prochazka) with what a child's play
+// The exercises on the sample content: a scenario with what a child's play
 // needs: open a pavilion's game, call the guide from it, choose a word, hear what
 // the shared sound player played, replace a data file in the walk's own tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "games/hra.h"
 #include "games/resitel.h"
 #include "platform/ui/label.h"
-#include "world/prochazka.h"
+#include "support/scenario.h"
 
 namespace zoo_test {
 
@@ -27,43 +28,45 @@ protected:
     // A walk for a child of `trida`, on the map.
     void zacni(int trida = 2) {
         try {
-            p_ = std::make_unique<Prochazka>(640, 480, trida);
-            p_->na_mapu();
-        } catch (const Zaseknuti& e) {
+            p_ = std::make_unique<Scenario>();
+            p_->addPlayer("Eva", trida, 3);
+            p_->toMap();
+        } catch (const Stuck& e) {
             FAIL() << e.what();
         }
     }
-    Prochazka& p() { return *p_; }
-    platform::testing::Driver& d() { return p_->d(); }
+    Scenario& p() { return *p_; }
+    platform::testing::Driver& d() { return p_->driver(); }
+    // Time passes until pred holds, checked every 10 ms; false after timeout ms.
+    bool cekej_na(const std::function<bool()>& pred, platform::TimeMs timeout) { return p_->waitFor(pred, timeout, 10); }
 
     // The pavilion of map spot `misto`, the guide, "HRA": the game `jmeno` on screen.
     zoo::Hra& otevri(int misto, const std::string& jmeno) {
-        p_->do_pavilonu(misto);
-        p_->zavolej_pruvodce();
-        p_->vyber("HRA");
-        p_->musi([&] { return d().isLoaded(jmeno) && d().screen(jmeno).Visible(); }, 5000, "the game never came");
+        p_->toPavilion(misto);
+        p_->callGuide();
+        p_->choose("HRA");
+        p_->reach([&] { return d().isLoaded(jmeno) && d().screen(jmeno).Visible(); }, 5000, "the game never came");
         return hra(jmeno);
     }
     zoo::Hra& hra(const std::string& jmeno) { return dynamic_cast<zoo::Hra&>(d().screen(jmeno)); }
 
     // The guide called from the game's icon, its bubble on screen.
     void pruvodce(zoo::Hra& h) {
-        d().click(h.kralik_cmd);
-        p_->cekej_na_bublinu();
+        p_->callGuide(h.kralik_cmd);
     }
     // The words the guide offers.
-    std::string nabidka() { return p_->kralik().Tag(); }
+    std::string nabidka() { return p_->screen<zoo::frm_kralik>().Tag(); }
     // The guide called and `slovo` chosen; back in the game once it has acted.
     void zvol(zoo::Hra& h, const std::string& slovo) {
         pruvodce(h);
-        p_->vyber(slovo);
+        p_->choose(slovo);
         d().runUntilIdle();
     }
 
     // Every sound the shared player finished or had cut, as "file code".
     void poslouchej() {
         zvuky_.clear();
-        auto& mmc = p_->mapa().MMControl1;
+        auto& mmc = p_->screen<zoo::frm_planek>().MMControl1;
         mmc.onDone = [this, &mmc](int kod) { zvuky_.push_back(mmc.FileName() + " " + std::to_string(kod)); };
     }
     // How often `konec` (such as "\OTAZKY\CHYBA.WAV") was played to its end: each
@@ -82,15 +85,12 @@ protected:
             }
         return n;
     }
-    std::string hraje() { return p_->mapa().MMControl1.FileName(); }
+    std::string hraje() { return p_->screen<zoo::frm_planek>().MMControl1.FileName(); }
 
-    std::string vysledky() {
-        std::ifstream f(p_->hd() / "VYSLEDKY.DAT", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
+    std::string vysledky() { return p_->resultsFile(); }
     int leky_zvirete(int a) {
         int n = 0;
-        p_->v_programu([&] { n = zoo::pocet_leku(a); });
+        p_->inProgram([&] { n = zoo::pocet_leku(a); });
         return n;
     }
 
@@ -113,7 +113,7 @@ protected:
         std::filesystem::remove(p_->hd() / slozka / soubor);
     }
 
-    std::unique_ptr<Prochazka> p_;
+    std::unique_ptr<Scenario> p_;
     std::vector<std::string> zvuky_;
 };
 

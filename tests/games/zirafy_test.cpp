@@ -15,7 +15,7 @@ namespace {
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
-gfx::Bitmap obrazek(Prochazka& p, const std::string& soubor) {
+gfx::Bitmap obrazek(Scenario& p, const std::string& soubor) {
     return ui::LoadPicture((p.hd() / soubor).string()).bitmap();
 }
 
@@ -31,11 +31,11 @@ protected:
 
 TEST_F(GiraffesGame, ThreeRightRoundsEarnThreeMedicinesAndAFourthOnlyPraises) {
     zacni();
-    p().do_pavilonu(kZirafy);
+    p().toPavilion(kZirafy);
     const gfx::Color pavilon = d().pixel(5, 5), lista = d().pixel(600, 470);
-    p().zavolej_pruvodce();
-    p().vyber("HRA");
-    ASSERT_TRUE(p().cekej_na([&] { return d().isLoaded("frm_hra1"); }, 5000));
+    p().callGuide();
+    p().choose("HRA");
+    ASSERT_TRUE(cekej_na([&] { return d().isLoaded("frm_hra1"); }, 5000));
     zoo::frm_hra1& h = hra1();
 
     // Over the pavilion's picture: its light magenta shows the pavilion, the toolbar
@@ -51,7 +51,7 @@ TEST_F(GiraffesGame, ThreeRightRoundsEarnThreeMedicinesAndAFourthOnlyPraises) {
     EXPECT_NE(hraje().find("\\TEXTY\\H1.WAV"), std::string::npos);
     pruvodce(h);
     EXPECT_EQ(nabidka(), "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
-    p().vyber("NIC");
+    p().choose("NIC");
 
     const std::string lek[3] = {"LEKARNA/LEK1.16M", "LEKARNA/LEK2.16M", "LEKARNA/LEK3.16M"};
     for (int k = 1; k <= 3; ++k) {
@@ -84,7 +84,7 @@ TEST_F(GiraffesGame, ThreeRightRoundsEarnThreeMedicinesAndAFourthOnlyPraises) {
     }
     pruvodce(h);
     EXPECT_EQ(nabidka(), "DALSI_U,PAVILON,MAPA,NIC");
-    p().vyber("DALSI_U");
+    p().choose("DALSI_U");
     d().runUntilIdle();
 
     const std::string pred = vysledky();
@@ -161,7 +161,7 @@ TEST_F(GiraffesGame, WrongRowsAreMarkedWithTheirAnswersAndEarnNothing) {
     // KONTROLA only until the check; again after DALSI_U, which hides the marks.
     pruvodce(h);
     EXPECT_EQ(nabidka(), "DALSI_U,PAVILON,MAPA,NIC");
-    p().vyber("NIC");
+    p().choose("NIC");
     d().runUntilIdle();
     EXPECT_TRUE(h.vykricnik(2).Visible());
     EXPECT_EQ(h.slovicko(0).Caption(), slovo);
@@ -170,7 +170,7 @@ TEST_F(GiraffesGame, WrongRowsAreMarkedWithTheirAnswersAndEarnNothing) {
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(h.vykricnik(i).Visible());
     pruvodce(h);
     EXPECT_EQ(nabidka(), "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
-    p().vyber("NIC");
+    p().choose("NIC");
 }
 
 TEST_F(GiraffesGame, NicReturnsTheRoundAndLeavingUnloadsTheGame) {
@@ -193,16 +193,16 @@ TEST_F(GiraffesGame, NicReturnsTheRoundAndLeavingUnloadsTheGame) {
     // PAVILON: the game unloaded, the pavilion loaded anew.
     zvol(*h, "PAVILON");
     EXPECT_FALSE(d().isLoaded("frm_hra1"));
-    ASSERT_TRUE(p().cekej_na([&] { return d().isLoaded("frm_animace"); }, 2000));
-    p().musi([&] { return !p().pavilon().doktor_hraje() && p().vstup(); }, 10000, "doctor");
+    ASSERT_TRUE(cekej_na([&] { return d().isLoaded("frm_animace"); }, 2000));
+    p().reach([&] { return !p().screen<zoo::frm_animace>().doktor_hraje() && p().inputOn(); }, 10000, "doctor");
 
     // The next start reads the data afresh: a changed file shows in the new round.
     std::string data;
     for (int k = 1; k <= 12; ++k) data += "\"" + std::to_string(k) + "\",\"word" + std::to_string(k) + "\"\r\n";
     nahrad("HRY", "game1.dat", data);
-    p().zavolej_pruvodce();
-    p().vyber("HRA");
-    ASSERT_TRUE(p().cekej_na([&] { return d().isLoaded("frm_hra1"); }, 5000));
+    p().callGuide();
+    p().choose("HRA");
+    ASSERT_TRUE(cekej_na([&] { return d().isLoaded("frm_hra1"); }, 5000));
     h = &hra1();
     for (int i = 0; i < 10; ++i) EXPECT_EQ(h->slovicko(i).Caption().rfind("word", 0), 0u) << i;
 
@@ -210,7 +210,7 @@ TEST_F(GiraffesGame, NicReturnsTheRoundAndLeavingUnloadsTheGame) {
     zvol(*h, "MAPA");
     EXPECT_FALSE(d().isLoaded("frm_hra1"));
     EXPECT_FALSE(d().isLoaded("frm_animace"));
-    EXPECT_TRUE(p().mapa().Visible());
+    EXPECT_TRUE(p().screen<zoo::frm_planek>().Visible());
 }
 
 TEST_F(GiraffesGame, TheGuideVoicePlaysOncePerVisitToTheIcon) {

@@ -42,7 +42,7 @@ TEST_P(ResultWord, IsHandedBackBeforeTheCallerIsActivated) {
     const std::string slovo = k.polozky_menu.at(static_cast<std::size_t>(p.radek - 1)).word;
     ASSERT_EQ(k.hlaska1.Mode(), kHraje);
 
-    s().chooseRow(p.radek);
+    klikni_radek(p.radek);
 
     EXPECT_EQ(zoo::vybrany_prikaz, slovo);
     EXPECT_EQ(zoo::posledni_prikaz, p.ocekavany);
@@ -81,7 +81,7 @@ TEST_F(Dispatcher, MapaFromAGameUnloadsItAndThePavilionAndHidesTheBorders) {
     });
     zoo::posledni_prikaz = "STARE";
     zavolej("frm_hra12", true, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
-    s().chooseRow(4);
+    klikni_radek(4);
 
     EXPECT_FALSE(d().isLoaded("frm_hra12"));
     EXPECT_FALSE(d().isLoaded("frm_animace"));
@@ -97,7 +97,7 @@ TEST_F(Dispatcher, LekyKeepsTheMapAsCallerAndMapaFromThePharmacyBringsItBack) {
     start();
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
     ui::Form& mapa = d().screen("frm_planek");
-    s().chooseRow(1);
+    klikni_radek(1);
     EXPECT_TRUE(d().screen("frm_lekarna").Visible());
     EXPECT_EQ(d().activeForm(), &d().screen("frm_lekarna"));
     EXPECT_TRUE(d().isLoaded("frm_planek"));
@@ -106,7 +106,7 @@ TEST_F(Dispatcher, LekyKeepsTheMapAsCallerAndMapaFromThePharmacyBringsItBack) {
     EXPECT_FALSE(kralik().Visible());
 
     zavolej("frm_lekarna", false, "MAPA,NIC");
-    s().chooseRow(1);
+    klikni_radek(1);
     EXPECT_FALSE(d().isLoaded("frm_lekarna"));
     EXPECT_EQ(&d().screen("frm_planek"), &mapa) << "the same map, never reloaded";
     EXPECT_TRUE(mapa.Visible());
@@ -116,7 +116,7 @@ TEST_F(Dispatcher, LekyKeepsTheMapAsCallerAndMapaFromThePharmacyBringsItBack) {
 TEST_F(Dispatcher, NJinyUnloadsTheMapAndShowsThePlayerList) {
     start();
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
-    s().chooseRow(2);
+    klikni_radek(2);
     EXPECT_FALSE(d().isLoaded("frm_planek"));
     EXPECT_TRUE(d().screen("frm_jmena").Visible());
     EXPECT_EQ(d().activeForm(), &d().screen("frm_jmena"));
@@ -127,7 +127,7 @@ TEST_F(Dispatcher, NJinyUnloadsTheMapAndShowsThePlayerList) {
 TEST_F(Dispatcher, PavilonUnloadsTheGameAndLoadsThePavilionAfresh) {
     start();
     zavolej("frm_hra5", true, "DALSI_U,PAVILON,MAPA,NIC");
-    s().chooseRow(2);
+    klikni_radek(2);
     EXPECT_FALSE(d().isLoaded("frm_hra5"));
     EXPECT_EQ(uvolneni, std::vector<std::string>{"frm_hra5"});
     EXPECT_TRUE(d().screen("frm_animace").Visible());
@@ -140,7 +140,7 @@ TEST_F(Dispatcher, KonecDeclinedShowsTheCallerAgainWithoutAResult) {
     start();
     zoo::posledni_prikaz = "STARE";
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
-    s().chooseRow(3);
+    klikni_radek(3);
     const auto box = d().messageBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, "Вы вправду хотите уйти из зоопарка?!");
@@ -161,7 +161,7 @@ TEST_F(Dispatcher, KonecDeclinedShowsTheCallerAgainWithoutAResult) {
 TEST_F(Dispatcher, KonecConfirmedShowsTheCreditsAndUnloadsMapAndGuide) {
     start();
     zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
-    s().chooseRow(3);
+    klikni_radek(3);
     ASSERT_TRUE(d().messageBox());
     d().answer(ui::vbYes);
     s().wait(5);
@@ -211,7 +211,7 @@ TEST_F(Dispatcher, HraOpensTheExerciseOfEveryPavilionAndClass) {
             });
             zavolej("frm_animace", false, slova);
             uvolneni.clear();
-            s().chooseRow(1);
+            klikni_radek(1);
             ASSERT_TRUE(d().isLoaded(ocekavana));
             EXPECT_TRUE(d().screen(ocekavana).Visible());
             EXPECT_EQ(d().activeForm(), &d().screen(ocekavana));
@@ -295,7 +295,7 @@ TEST_F(Dispatcher, ADoubleClickOnMapaRunsOnce) {
 TEST_F(Dispatcher, AReleaseAfterTheGuideLetGoIsIgnored) {
     start();
     zavolej("frm_hra3", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
-    s().chooseRow(5);  // NIC: the game is shown again, the guide hidden
+    klikni_radek(5);  // NIC: the game is shown again, the guide hidden
     ASSERT_EQ(zoo::posledni_prikaz, "NIC");
     aktivace.clear();
     zoo::posledni_prikaz.clear();

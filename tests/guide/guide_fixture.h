@@ -135,6 +135,10 @@ protected:
         s_->click(p, tlacitko);
         s_->wait(5);
     }
+    void klikni_radek(int i) {
+        s_->chooseRow(i);
+        s_->wait(5);
+    }
     // A picture of the content tree, as the program reads it.
     static ui::Picture obrazek(const std::string& jmeno) {
         return zoo::nacti_obrazek(zoo::cesta_dat + "\\OTAZKY\\" + jmeno + "." + zoo::barevny_rezim);

@@ -254,10 +254,10 @@ public:
         const zoo::PolozkaMenu& p = items[static_cast<std::size_t>(i - 1)];
         return onBubble(p.left + p.width / 2, p.top + p.height / 2);
     }
-    // Chooses row i, and lets the handlers that yield finish.
+    // Chooses row i: a click on it.
     void chooseRow(int i, int button = kLeft) {
         click(row(i), button);
-        d_->advance(5);
+        d_->runUntilIdle();
     }
     // Chooses the row of a word ("MAPA", "HRA", ...).
     void choose(const std::string& word) {
