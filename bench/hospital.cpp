@@ -9,66 +9,67 @@
 #include <chrono>
 #include <cstdio>
 
-#include "../tests/world/prochazka.h"
+#include "support/scenario.h"
 #include "app/tabulky/spital.h"
 #include "world/frm_spital.h"
 
 namespace {
 
-using zoo_test::Prochazka;
+using zoo_test::Scenario;
 
-void prochazka_spitalem(Prochazka& p) {
-    p.v_programu([] {
+void prochazka_spitalem(Scenario& p) {
+    p.inProgram([] {
         for (const auto& pac : zoo::tabulky::kPacienti)
             for (int i = 0; i < 3; ++i) {
                 std::string z(pac.zvire);
                 zoo::udel_lek(z);
             }
     });
-    auto spital = [&]() -> zoo::frm_spital& { return p.d().screen<zoo::frm_spital>(); };
+    auto spital = [&]() -> zoo::frm_spital& { return p.driver().screen<zoo::frm_spital>(); };
     // Event by event: the scenes' steps and the credits' ticks are what moves time.
     auto az = [&](const std::function<bool()>& pred, platform::TimeMs timeout, const char* co) {
-        if (!p.d().runUntil(pred, timeout)) throw zoo_test::Zaseknuti(std::string("the walk got stuck: ") + co);
+        if (!p.driver().runUntil(pred, timeout)) throw zoo_test::Stuck(std::string("the walk got stuck: ") + co);
     };
-    auto klidny = [&] { return !spital().scena_hraje() && p.vstup(); };
-    p.klikni_misto(zoo::kMistoSpital);
-    p.musi([&] { return p.d().isLoaded("frm_spital") && spital().Visible() && klidny(); }, 5000, "no hospital");
+    auto klidny = [&] { return !spital().scena_hraje() && p.inputOn(); };
+    p.clickSpot(zoo::kMistoSpital);
+    p.reach([&] { return p.driver().isLoaded("frm_spital") && spital().Visible() && klidny(); }, 5000, "no hospital");
     auto slovo = [&](const std::string& s) {
-        p.d().click(spital().maskovany_kralik);
-        p.cekej_na_bublinu();
-        p.vyber(s);
+        p.driver().click(spital().maskovany_kralik);
+        p.waitForBubble();
+        p.choose(s);
         az([&] { return spital().Visible() && klidny(); }, 60000, "the hospital never settled");
     };
     for (int r = 1; r <= 3; ++r) {
         for (int j = 1; j <= 5; ++j) slovo(std::string(zoo::tabulky::pacient(r, j).slovo));
         if (r < 3) slovo("DALPOKOJ");
     }
-    if (spital().Tag() != "4") throw zoo_test::Zaseknuti("no thank-you room after the last treatment");
+    if (spital().Tag() != "4") throw zoo_test::Stuck("no thank-you room after the last treatment");
     for (int i = 0; i < 8; ++i) {
-        p.d().click(spital().aktivni(i));
+        p.driver().click(spital().aktivni(i));
         if (i < 7) az([&] { return klidny(); }, 60000, "a thank-you scene never ended");
     }
-    p.cekej_na_bublinu();
-    p.vyber("MAPA");
-    p.musi([&] { return p.mapa().Visible(); }, 5000, "no map after the thank-you room");
-    p.klikni_misto(zoo::kMistoKralik);
-    p.cekej_na_bublinu();
-    p.vyber("KONEC");
-    p.d().answer(platform::ui::vbYes);
-    az([&] { return p.d().ended(); }, 200000, "the credits never ended");
+    p.waitForBubble();
+    p.choose("MAPA");
+    p.reach([&] { return p.screen<zoo::frm_planek>().Visible(); }, 5000, "no map after the thank-you room");
+    p.clickSpot(zoo::kMistoKralik);
+    p.waitForBubble();
+    p.choose("KONEC");
+    p.driver().answer(platform::ui::vbYes);
+    az([&] { return p.driver().ended(); }, 200000, "the credits never ended");
 }
 
 void BM_Hospital(benchmark::State& state) {
     double virtualMs = 0, wallMs = 0;
     for (auto _ : state) {
         try {
-            Prochazka p;
-            p.na_mapu();
-            const platform::TimeMs v0 = p.d().now();
+            Scenario p;
+            p.addPlayer("Eva", 2, 3);
+            p.toMap();
+            const platform::TimeMs v0 = p.driver().now();
             const auto t0 = std::chrono::steady_clock::now();
             prochazka_spitalem(p);
             wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            virtualMs += static_cast<double>(p.d().now() - v0);
+            virtualMs += static_cast<double>(p.driver().now() - v0);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "world/frm_kredity.h"
-#include "world/prochazka.h"
+#include "support/scenario.h"
 
 namespace zoo_test {
 namespace {
@@ -15,64 +15,65 @@ namespace gfx = platform::gfx;
 namespace ui = platform::ui;
 using zoo::frm_kredity;
 
-class Kredity : public ::testing::Test {
+class Credits : public ::testing::Test {
 protected:
     void SetUp() override {
         try {
-            p_ = std::make_unique<Prochazka>();
-            p_->na_mapu();
-            p_->klikni_misto(zoo::kMistoKralik);
-            p_->cekej_na_bublinu();
-            p_->vyber("KONEC");
-        } catch (const Zaseknuti& e) {
+            p_ = std::make_unique<Scenario>();
+            p_->addPlayer("Eva", 2, 3);
+            p_->toMap();
+            p_->clickSpot(zoo::kMistoKralik);
+            p_->waitForBubble();
+            p_->choose("KONEC");
+        } catch (const Stuck& e) {
             FAIL() << e.what();
         }
-        ASSERT_TRUE(p_->d().messageBox());
-        p_->d().answer(ui::vbYes);
-        ASSERT_TRUE(p_->d().isLoaded("frm_kredity"));
-        zacatek_ = p_->d().now();
-        p_->d().runUntilIdle();
+        ASSERT_TRUE(p_->driver().messageBox());
+        p_->driver().answer(ui::vbYes);
+        ASSERT_TRUE(p_->driver().isLoaded("frm_kredity"));
+        zacatek_ = p_->driver().now();
+        p_->driver().runUntilIdle();
     }
-    Prochazka& p() { return *p_; }
-    frm_kredity& kredity() { return p().d().screen<frm_kredity>(); }
+    Scenario& p() { return *p_; }
+    frm_kredity& kredity() { return p().driver().screen<frm_kredity>(); }
 
-    std::unique_ptr<Prochazka> p_;
+    std::unique_ptr<Scenario> p_;
     platform::TimeMs zacatek_ = 0;
 };
 
-TEST_F(Kredity, TheProgramEndsWhenTheStripHasLeftTheWindow) {
+TEST_F(Credits, TheProgramEndsWhenTheStripHasLeftTheWindow) {
     EXPECT_TRUE(kredity().Visible());
     EXPECT_TRUE(kredity().titulky.Visible());
     EXPECT_EQ(kredity().titulky.Top(), zoo::kStartTitulku);
     // 1025 ticks of 100 ms: the last pixel row leaves at the 1025th.
-    p().d().advance(1024 * 100 - (p().d().now() - zacatek_) + 50);
-    ASSERT_FALSE(p().d().ended());
+    p().driver().advance(1024 * 100 - (p().driver().now() - zacatek_) + 50);
+    ASSERT_FALSE(p().driver().ended());
     EXPECT_EQ(kredity().titulky.Top() + kredity().titulky.Height(), 0);
-    p().d().advance(100);
-    EXPECT_TRUE(p().d().ended());
+    p().driver().advance(100);
+    EXPECT_TRUE(p().driver().ended());
 }
 
 // Where a click lands, on a credits screen 250 ms after it opened.
-class KlikNaKredity : public Kredity, public ::testing::WithParamInterface<int> {};
+class ClickOnCredits : public Credits, public ::testing::WithParamInterface<int> {};
 
-TEST_P(KlikNaKredity, EndsTheProgramAtOnce) {
-    p().d().advance(250);
-    const gfx::Rect okno = p().d().screenRect(kredity());
+TEST_P(ClickOnCredits, EndsTheProgramAtOnce) {
+    p().driver().advance(250);
+    const gfx::Rect okno = p().driver().screenRect(kredity());
     const gfx::Point mista[] = {
         {okno.x + 20, okno.y + 380},                                   // the background
-        p().d().centre(kredity().titulky),                             // the strip
-        {p().d().screenRect(kredity().Picture1).x + 2, p().d().screenRect(kredity().Picture1).y + 2},
-        p().d().centre(kredity().levy),
-        p().d().centre(kredity().pravy),
+        p().driver().centre(kredity().titulky),                             // the strip
+        {p().driver().screenRect(kredity().Picture1).x + 2, p().driver().screenRect(kredity().Picture1).y + 2},
+        p().driver().centre(kredity().levy),
+        p().driver().centre(kredity().pravy),
     };
     const gfx::Point m = mista[GetParam()];
-    ASSERT_FALSE(p().d().ended());
-    p().d().click(m.x, m.y);
-    EXPECT_TRUE(p().d().ended());
+    ASSERT_FALSE(p().driver().ended());
+    p().driver().click(m.x, m.y);
+    EXPECT_TRUE(p().driver().ended());
 }
-INSTANTIATE_TEST_SUITE_P(Mista, KlikNaKredity, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Places, ClickOnCredits, ::testing::Range(0, 5));
 
-TEST_F(Kredity, EveryLineIsCentredOnItsOwnWidth) {
+TEST_F(Credits, EveryLineIsCentredOnItsOwnWidth) {
     ui::PictureBox& pas = kredity().titulky;
     const gfx::Bitmap& obraz = pas.image();
     const gfx::Color pozadi = pas.BackColor();
@@ -105,12 +106,12 @@ TEST_F(Kredity, EveryLineIsCentredOnItsOwnWidth) {
     EXPECT_GT(zacatky.size(), 10u);  // lines of different widths start at different x
 }
 
-TEST_F(Kredity, TheBirdsFlapInStepFromTheFirstCell) {
+TEST_F(Credits, TheBirdsFlapInStepFromTheFirstCell) {
     EXPECT_FALSE(kredity().levy.Visible());
     EXPECT_FALSE(kredity().pravy.Visible());
     const int kroku = 7;
     for (int i = 0; i < kroku; ++i) {
-        p().d().advance(100);
+        p().driver().advance(100);
         SCOPED_TRACE(i);
         ASSERT_TRUE(kredity().levy.Visible());
         ASSERT_TRUE(kredity().pravy.Visible());

@@ -5,7 +5,7 @@
 #include "app/tabulky/lekarna.h"
 #include "platform/gfx/picture_io.h"
 #include "world/frm_lekarna.h"
-#include "world/prochazka.h"
+#include "support/scenario.h"
 
 namespace zoo_test {
 namespace {
@@ -13,32 +13,33 @@ namespace {
 namespace gfx = platform::gfx;
 using zoo::frm_lekarna;
 
-class Lekarna : public ::testing::Test {
+class Pharmacy : public ::testing::Test {
 protected:
     void SetUp() override {
         try {
-            p_ = std::make_unique<Prochazka>();
-            p_->na_mapu();
-        } catch (const Zaseknuti& e) {
+            p_ = std::make_unique<Scenario>();
+            p_->addPlayer("Eva", 2, 3);
+            p_->toMap();
+        } catch (const Stuck& e) {
             FAIL() << e.what();
         }
-        prazdna_ = gfx::loadPicture((vzorovy_strom() / "LEKARNA" / "POZADI.16M").string());
+        prazdna_ = gfx::loadPicture((sampleTree() / "LEKARNA" / "POZADI.16M").string());
     }
-    Prochazka& p() { return *p_; }
-    frm_lekarna& lekarna() { return p().d().screen<frm_lekarna>(); }
+    Scenario& p() { return *p_; }
+    frm_lekarna& lekarna() { return p().driver().screen<frm_lekarna>(); }
 
     // The map's guide, "LEKY", and the pharmacy with its video over.
     void do_lekarny() {
-        p().klikni_misto(zoo::kMistoKralik);
-        p().cekej_na_bublinu();
-        p().vyber("LEKY");
-        ASSERT_TRUE(p().cekej_na([&] { return p().d().isLoaded("frm_lekarna") && lekarna().Visible(); }, 2000));
+        p().clickSpot(zoo::kMistoKralik);
+        p().waitForBubble();
+        p().choose("LEKY");
+        ASSERT_TRUE(p().waitFor([&] { return p().driver().isLoaded("frm_lekarna") && lekarna().Visible(); }, 2000, 10));
         ASSERT_TRUE(lekarna().video_spusteno());
-        ASSERT_TRUE(p().cekej_na([&] { return !lekarna().video_zajice.Visible(); }, 5000));
-        p().d().runUntilIdle();
+        ASSERT_TRUE(p().waitFor([&] { return !lekarna().video_zajice.Visible(); }, 5000, 10));
+        p().driver().runUntilIdle();
     }
     void udel(std::string pav, int kolik) {
-        p().v_programu([pav, kolik] {
+        p().inProgram([pav, kolik] {
             for (int i = 0; i < kolik; ++i) {
                 std::string z = pav;
                 zoo::udel_lek(z);
@@ -60,11 +61,11 @@ protected:
         return n;
     }
 
-    std::unique_ptr<Prochazka> p_;
+    std::unique_ptr<Scenario> p_;
     gfx::Bitmap prazdna_;
 };
 
-TEST_F(Lekarna, ANewPlayerSeesTheEmptyShelfAfterTheVideo) {
+TEST_F(Pharmacy, ANewPlayerSeesTheEmptyShelfAfterTheVideo) {
     do_lekarny();
     EXPECT_EQ(pocet_leku_na_polici(), 0);
     // The rabbit's last frame stays where the video played.
@@ -75,7 +76,7 @@ TEST_F(Lekarna, ANewPlayerSeesTheEmptyShelfAfterTheVideo) {
     EXPECT_TRUE(jinak);
 }
 
-TEST_F(Lekarna, EachEarnedMedicineStandsInItsOwnPlace) {
+TEST_F(Pharmacy, EachEarnedMedicineStandsInItsOwnPlace) {
     udel("\\ZIRAFY", 2);
     udel("\\ZELVY", 3);
     do_lekarny();
@@ -86,9 +87,9 @@ TEST_F(Lekarna, EachEarnedMedicineStandsInItsOwnPlace) {
     EXPECT_EQ(pocet_leku_na_polici(), 5);
 }
 
-TEST_F(Lekarna, AGroupWithOnlyItsThirdFlagEarnedShowsTheOintmentAlone) {
+TEST_F(Pharmacy, AGroupWithOnlyItsThirdFlagEarnedShowsTheOintmentAlone) {
     // Giraffes' group: filler, shift 4, flags A+4 (not), A+4 (not), K+4 (earned).
-    p().v_programu([] {
+    p().inProgram([] {
         std::string leky = zoo::pocatecni_vysledky().Leky;
         leky.replace(0, 6, std::string("B4EEOB"));
         auto& ini = zoo::vysledky_ini();
@@ -104,8 +105,8 @@ TEST_F(Lekarna, AGroupWithOnlyItsThirdFlagEarnedShowsTheOintmentAlone) {
     EXPECT_EQ(pocet_leku_na_polici(), 1);
 }
 
-TEST_F(Lekarna, FlagsPastTheEndOfAShortValueAreNotEarned) {
-    p().v_programu([] {
+TEST_F(Pharmacy, FlagsPastTheEndOfAShortValueAreNotEarned) {
+    p().inProgram([] {
         auto& ini = zoo::vysledky_ini();
         ini.Path(zoo::cesta_hd + "\\VYSLEDKY.DAT");
         ini.Section(zoo::aktualni_hrac);
@@ -118,73 +119,73 @@ TEST_F(Lekarna, FlagsPastTheEndOfAShortValueAreNotEarned) {
     EXPECT_EQ(pocet_leku_na_polici(), 2);
 }
 
-TEST_F(Lekarna, TheRabbitCallsTheGuideOnlyAfterTheVideoAndNicBringsTheShelfBack) {
+TEST_F(Pharmacy, TheRabbitCallsTheGuideOnlyAfterTheVideoAndNicBringsTheShelfBack) {
     udel("\\ZIRAFY", 1);
-    p().klikni_misto(zoo::kMistoKralik);
-    p().cekej_na_bublinu();
-    p().vyber("LEKY");
-    ASSERT_TRUE(p().cekej_na([&] { return p().d().isLoaded("frm_lekarna") && lekarna().video_zajice.Visible(); }, 2000));
+    p().clickSpot(zoo::kMistoKralik);
+    p().waitForBubble();
+    p().choose("LEKY");
+    ASSERT_TRUE(p().waitFor([&] { return p().driver().isLoaded("frm_lekarna") && lekarna().video_zajice.Visible(); }, 2000, 10));
     // While the video plays, the rabbit's label lies under it.
-    p().d().click(p().d().centre(lekarna().kralik_cmd).x, p().d().centre(lekarna().kralik_cmd).y);
+    p().driver().click(p().driver().centre(lekarna().kralik_cmd).x, p().driver().centre(lekarna().kralik_cmd).y);
     EXPECT_TRUE(lekarna().Visible());
-    EXPECT_FALSE(p().kralik().Visible());
-    ASSERT_TRUE(p().cekej_na([&] { return !lekarna().video_zajice.Visible(); }, 5000));
+    EXPECT_FALSE(p().screen<zoo::frm_kralik>().Visible());
+    ASSERT_TRUE(p().waitFor([&] { return !lekarna().video_zajice.Visible(); }, 5000, 10));
     const gfx::Bitmap police = lekarna().image();
 
-    p().d().click(lekarna().kralik_cmd);
-    p().cekej_na_bublinu();
-    EXPECT_EQ(p().kralik().Tag(), "MAPA,NIC");
+    p().driver().click(lekarna().kralik_cmd);
+    p().waitForBubble();
+    EXPECT_EQ(p().screen<zoo::frm_kralik>().Tag(), "MAPA,NIC");
     EXPECT_EQ(zoo::strana_bubliny, "ZLEVA");
     EXPECT_FALSE(zoo::s_prichodem);
-    p().vyber("NIC");
-    ASSERT_TRUE(p().cekej_na([&] { return lekarna().Visible(); }, 2000));
-    p().d().advance(500);
+    p().choose("NIC");
+    ASSERT_TRUE(p().waitFor([&] { return lekarna().Visible(); }, 2000, 10));
+    p().driver().advance(500);
     EXPECT_FALSE(lekarna().video_zajice.Visible());
     EXPECT_TRUE(lekarna().image() == police);
     EXPECT_TRUE(lek_na({262, 49}));
 
     // MAPA unloads the pharmacy; LEKY again plays the video and builds the shelf anew.
-    p().d().click(lekarna().kralik_cmd);
-    p().cekej_na_bublinu();
-    p().vyber("MAPA");
-    ASSERT_TRUE(p().cekej_na([&] { return p().mapa().Visible(); }, 2000));
-    EXPECT_FALSE(p().d().isLoaded("frm_lekarna"));
+    p().driver().click(lekarna().kralik_cmd);
+    p().waitForBubble();
+    p().choose("MAPA");
+    ASSERT_TRUE(p().waitFor([&] { return p().screen<zoo::frm_planek>().Visible(); }, 2000, 10));
+    EXPECT_FALSE(p().driver().isLoaded("frm_lekarna"));
     udel("\\ZIRAFY", 1);
     do_lekarny();
     EXPECT_TRUE(lek_na({222, 124}));
 }
 
-TEST_F(Lekarna, TheWhistlePlaysOncePerHover) {
+TEST_F(Pharmacy, TheWhistlePlaysOncePerHover) {
     do_lekarny();
-    auto& hrac = p().mapa().MMControl1;
-    const auto c = p().d().centre(lekarna().kralik_cmd);
-    p().d().move(c.x, c.y);
+    auto& hrac = p().screen<zoo::frm_planek>().MMControl1;
+    const auto c = p().driver().centre(lekarna().kralik_cmd);
+    p().driver().move(c.x, c.y);
     EXPECT_EQ(lekarna().kralik_cmd.Tag(), "1");
     EXPECT_NE(hrac.FileName().find("piskot"), std::string::npos);
     hrac.setFileName("");
-    p().d().move(c.x + 2, c.y + 2);
+    p().driver().move(c.x + 2, c.y + 2);
     EXPECT_EQ(hrac.FileName(), "");
-    p().d().move(300, 20);  // the shelf's background
+    p().driver().move(300, 20);  // the shelf's background
     EXPECT_EQ(lekarna().kralik_cmd.Tag(), "0");
-    p().d().move(c.x, c.y);
+    p().driver().move(c.x, c.y);
     EXPECT_NE(hrac.FileName().find("piskot"), std::string::npos);
 }
 
-TEST_F(Lekarna, AVideoThatCannotPlayStillEndsInTheShelf) {
+TEST_F(Pharmacy, AVideoThatCannotPlayStillEndsInTheShelf) {
     udel("\\ZIRAFY", 1);
     // The video in this walk's own tree is replaced by a broken file.
     const fs::path lek = p().hd() / "LEKARNA";
     fs::remove(lek);
     fs::create_directories(lek);
-    for (const auto& e : fs::directory_iterator(vzorovy_strom() / "LEKARNA"))
+    for (const auto& e : fs::directory_iterator(sampleTree() / "LEKARNA"))
         fs::create_symlink(e.path(), lek / e.path().filename());
     fs::remove(lek / "ZAJIC.16M");
     std::ofstream(lek / "ZAJIC.16M") << "not a video";
     do_lekarny();
     EXPECT_TRUE(lek_na({262, 49}));
-    p().d().click(lekarna().kralik_cmd);
-    p().cekej_na_bublinu();
-    EXPECT_EQ(p().kralik().Tag(), "MAPA,NIC");
+    p().driver().click(lekarna().kralik_cmd);
+    p().waitForBubble();
+    EXPECT_EQ(p().screen<zoo::frm_kralik>().Tag(), "MAPA,NIC");
 }
 
 }  // namespace

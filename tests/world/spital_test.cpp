@@ -8,7 +8,7 @@
 #include "platform/gfx/picture_io.h"
 #include "platform/media/video.h"
 #include "world/frm_spital.h"
-#include "world/prochazka.h"
+#include "support/scenario.h"
 
 namespace zoo_test {
 namespace {
@@ -19,7 +19,7 @@ using zoo::frm_spital;
 using zoo::tabulky::kPacienti;
 
 gfx::Bitmap obrazek_stromu(const std::string& cesta) {
-    return gfx::loadPicture((vzorovy_strom() / cesta).string());
+    return gfx::loadPicture((sampleTree() / cesta).string());
 }
 // Whether `b` shows `vzor` with its top-left corner at (x, y).
 bool ukazuje(const gfx::Bitmap& b, const gfx::Bitmap& vzor, int x, int y) {
@@ -30,28 +30,29 @@ bool ukazuje(const gfx::Bitmap& b, const gfx::Bitmap& vzor, int x, int y) {
 }
 // Frame k (from 0) of a sample video.
 gfx::Bitmap snimek_videa(const std::string& video, int k) {
-    const std::string bytes = platform::files::readWholeFile(vzorovy_strom() / video);
+    const std::string bytes = platform::files::readWholeFile(sampleTree() / video);
     platform::media::VideoClip clip = platform::media::decodeAvi(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), video);
     return std::move(clip.frames.at(static_cast<std::size_t>(k)));
 }
 
-class Spital : public ::testing::Test {
+class Hospital : public ::testing::Test {
 protected:
     void SetUp() override {
         try {
-            p_ = std::make_unique<Prochazka>();
-            p_->na_mapu();
-        } catch (const Zaseknuti& e) {
+            p_ = std::make_unique<Scenario>();
+            p_->addPlayer("Eva", 2, 3);
+            p_->toMap();
+        } catch (const Stuck& e) {
             FAIL() << e.what();
         }
     }
-    Prochazka& p() { return *p_; }
-    platform::testing::Driver& d() { return p().d(); }
+    Scenario& p() { return *p_; }
+    platform::testing::Driver& d() { return p().driver(); }
     frm_spital& spital() { return d().screen<frm_spital>(); }
 
     void dej_leky(std::string pav) {
-        p().v_programu([pav] {
+        p().inProgram([pav] {
             for (int i = 0; i < 3; ++i) {
                 std::string z = pav;
                 zoo::udel_lek(z);
@@ -60,14 +61,14 @@ protected:
     }
     void vylec(std::string pav) {
         dej_leky(pav);
-        p().v_programu([pav] {
+        p().inProgram([pav] {
             std::string z = pav;
             zoo::vylec_zvire(z);
         });
     }
     bool vylecene(std::string pav) {
         bool v = false;
-        p().v_programu([&] { v = zoo::je_vylecene(pav); });
+        p().inProgram([&] { v = zoo::je_vylecene(pav); });
         return v;
     }
     // Every animal cured but those given.
@@ -80,7 +81,7 @@ protected:
         const fs::path cil = p().hd() / jmeno;
         fs::remove(cil);
         fs::create_directories(cil);
-        for (const auto& e : fs::directory_iterator(vzorovy_strom() / jmeno))
+        for (const auto& e : fs::directory_iterator(sampleTree() / jmeno))
             fs::create_symlink(e.path(), cil / e.path().filename());
         return cil;
     }
@@ -89,35 +90,35 @@ protected:
         std::ofstream(soubor, std::ios::binary) << obsah;
     }
 
-    bool klidny() { return !spital().scena_hraje() && p().vstup() && d().cursorVisible(); }
+    bool klidny() { return !spital().scena_hraje() && p().inputOn() && d().cursorVisible(); }
     // Spot 15 of the map, and the hospital settled (the rabbit in, or the thank-you room).
     void do_spitalu() {
-        p().klikni_misto(zoo::kMistoSpital);
-        p().musi([&] { return d().isLoaded("frm_spital") && spital().Visible() && klidny(); }, 5000, "no hospital");
+        p().clickSpot(zoo::kMistoSpital);
+        p().reach([&] { return d().isLoaded("frm_spital") && spital().Visible() && klidny(); }, 5000, "no hospital");
         d().runUntilIdle();
     }
     void zavolej_kralika() {
         d().click(spital().maskovany_kralik);
-        p().cekej_na_bublinu();
+        p().waitForBubble();
     }
     // A word of the rabbit's guide, and the hospital settled again.
     void vyber(const std::string& slovo) {
-        p().vyber(slovo);
-        p().musi([&] { return spital().Visible() && klidny(); }, 60000, "the hospital never settled");
+        p().choose(slovo);
+        p().reach([&] { return spital().Visible() && klidny(); }, 60000, "the hospital never settled");
         d().runUntilIdle();
     }
     // Starts the treatment of a word and returns as soon as its scene shows.
     void zacni_lecbu(const std::string& slovo) {
         zavolej_kralika();
-        p().vyber(slovo);
-        p().musi([&] { return spital().scena_hraje() && spital().video.Visible(); }, 5000, "no scene");
+        p().choose(slovo);
+        p().reach([&] { return spital().scena_hraje() && spital().video.Visible(); }, 5000, "no scene");
     }
     gfx::Bitmap obraz() { return spital().image(); }
 
-    std::unique_ptr<Prochazka> p_;
+    std::unique_ptr<Scenario> p_;
 };
 
-TEST_F(Spital, AFirstVisitShowsWardOneWithoutPatientsAndTheRabbitComesIn) {
+TEST_F(Hospital, AFirstVisitShowsWardOneWithoutPatientsAndTheRabbitComesIn) {
     do_spitalu();
     EXPECT_EQ(spital().Tag(), "1");
     EXPECT_TRUE(obraz() == obrazek_stromu("NEM1/POZADI.16M"));
@@ -139,14 +140,14 @@ TEST_F(Spital, AFirstVisitShowsWardOneWithoutPatientsAndTheRabbitComesIn) {
     EXPECT_EQ(zoo::posledni_prikaz, "");
 }
 
-TEST_F(Spital, TheGuideOffersThePatientsReadyForTreatmentInWardOrder) {
+TEST_F(Hospital, TheGuideOffersThePatientsReadyForTreatmentInWardOrder) {
     for (const auto& pac : kPacienti)
         if (pac.pokoj == 1) dej_leky(std::string(pac.zvire));
     dej_leky("\\LVI");
     vylec("\\OPICE");
     do_spitalu();
     zavolej_kralika();
-    EXPECT_EQ(p().kralik().Tag(), "DALPOKOJ,NEM1_1,NEM1_2,NEM1_3,NEM1_4,NEM1_5,MAPA,NIC");
+    EXPECT_EQ(p().screen<zoo::frm_kralik>().Tag(), "DALPOKOJ,NEM1_1,NEM1_2,NEM1_3,NEM1_4,NEM1_5,MAPA,NIC");
     EXPECT_EQ(zoo::strana_bubliny, "ZPRAVA");
     EXPECT_FALSE(zoo::s_prichodem);
     EXPECT_FALSE(spital().Visible());
@@ -155,10 +156,10 @@ TEST_F(Spital, TheGuideOffersThePatientsReadyForTreatmentInWardOrder) {
     vyber("DALPOKOJ");
     EXPECT_EQ(spital().Tag(), "2");
     zavolej_kralika();
-    EXPECT_EQ(p().kralik().Tag(), "DALPOKOJ,NEM2_1,MAPA,NIC");
+    EXPECT_EQ(p().screen<zoo::frm_kralik>().Tag(), "DALPOKOJ,NEM2_1,MAPA,NIC");
 }
 
-TEST_F(Spital, DalpokojGoesRoundTheThreeWards) {
+TEST_F(Hospital, DalpokojGoesRoundTheThreeWards) {
     vylec("\\OPICE");
     do_spitalu();
     for (const char* dalsi : {"2", "3", "1"}) {
@@ -178,7 +179,7 @@ TEST_F(Spital, DalpokojGoesRoundTheThreeWards) {
     EXPECT_TRUE(ukazuje(obraz(), obrazek_stromu("NEM2/OPICE_.16M"), opice.luzko.x, opice.luzko.y));
 }
 
-TEST_F(Spital, ATreatmentStoresTheCureBeforeItsSceneAndIsNotRepeated) {
+TEST_F(Hospital, ATreatmentStoresTheCureBeforeItsSceneAndIsNotRepeated) {
     dej_leky("\\PTACI");
     dej_leky("\\SLONI");
     do_spitalu();
@@ -186,27 +187,27 @@ TEST_F(Spital, ATreatmentStoresTheCureBeforeItsSceneAndIsNotRepeated) {
     EXPECT_TRUE(vylecene("\\PTACI"));
     EXPECT_EQ(zoo::posledni_prikaz, "");
     EXPECT_FALSE(spital().maskovany_kralik.Visible());
-    EXPECT_FALSE(p().vstup());
+    EXPECT_FALSE(p().inputOn());
     EXPECT_FALSE(d().cursorVisible());
     // The scene's sound, copied beside the results.
     EXPECT_TRUE(fs::exists(p().hd() / "ZVUK.WAV"));
-    EXPECT_NE(p().mapa().MMControl1.FileName().find("ZVUK.WAV"), std::string::npos);
+    EXPECT_NE(p().screen<zoo::frm_planek>().MMControl1.FileName().find("ZVUK.WAV"), std::string::npos);
 
-    p().musi([&] { return klidny(); }, 10000, "the scene never ended");
+    p().reach([&] { return klidny(); }, 10000, "the scene never ended");
     EXPECT_FALSE(spital().video.Visible());
     EXPECT_TRUE(spital().maskovany_kralik.Visible());
     EXPECT_EQ(spital().Tag(), "1");
 
     // A later activation without a new word brings only the rabbit back.
     zavolej_kralika();
-    EXPECT_EQ(p().kralik().Tag(), "DALPOKOJ,NEM1_3,MAPA,NIC");
+    EXPECT_EQ(p().screen<zoo::frm_kralik>().Tag(), "DALPOKOJ,NEM1_3,MAPA,NIC");
     vyber("NIC");
     EXPECT_FALSE(spital().video.Visible());
     EXPECT_TRUE(spital().maskovany_kralik.Visible());
     EXPECT_FALSE(vylecene("\\SLONI"));
 }
 
-TEST_F(Spital, EachStepHoldsItsFrameForItsDurationTimesOnePointEightFive) {
+TEST_F(Hospital, EachStepHoldsItsFrameForItsDurationTimesOnePointEightFive) {
     dej_leky("\\PTACI");
     do_spitalu();
     zacni_lecbu("NEM1_1");
@@ -225,7 +226,7 @@ TEST_F(Spital, EachStepHoldsItsFrameForItsDurationTimesOnePointEightFive) {
     EXPECT_NEAR(static_cast<double>(d().now() - t2), (8 * 100 + 150) * 1.85, 10.0);
 }
 
-TEST_F(Spital, TheBackgroundFrameStaysInTheRoomsPicture) {
+TEST_F(Hospital, TheBackgroundFrameStaysInTheRoomsPicture) {
     dej_leky("\\PTACI");
     do_spitalu();
     const auto& ptak = zoo::tabulky::pacient(1, 1);
@@ -237,11 +238,11 @@ TEST_F(Spital, TheBackgroundFrameStaysInTheRoomsPicture) {
     EXPECT_TRUE(ukazuje(obraz(), vyleceny, ptak.luzko.x, ptak.luzko.y));
     const gfx::Rect okno = spital().video.rect();
     EXPECT_TRUE(ukazuje(obraz(), snimek_videa("NEM1/PTAK.16M", 9), okno.x, okno.y));
-    p().musi([&] { return klidny(); }, 10000, "the scene never ended");
+    p().reach([&] { return klidny(); }, 10000, "the scene never ended");
     EXPECT_TRUE(ukazuje(obraz(), vyleceny, ptak.luzko.x, ptak.luzko.y));
 }
 
-TEST_F(Spital, CuringTheLastAnimalOpensTheThankYouRoomWithoutTheGuide) {
+TEST_F(Hospital, CuringTheLastAnimalOpensTheThankYouRoomWithoutTheGuide) {
     vylec_vsechny_krome({"\\ZELVY"});
     dej_leky("\\ZELVY");
     do_spitalu();
@@ -250,16 +251,16 @@ TEST_F(Spital, CuringTheLastAnimalOpensTheThankYouRoomWithoutTheGuide) {
         vyber("DALPOKOJ");
     }
     zavolej_kralika();
-    EXPECT_EQ(p().kralik().Tag(), "DALPOKOJ,NEM3_5,MAPA,NIC");
+    EXPECT_EQ(p().screen<zoo::frm_kralik>().Tag(), "DALPOKOJ,NEM3_5,MAPA,NIC");
     vyber("NEM3_5");
     EXPECT_EQ(spital().Tag(), "4");
     EXPECT_TRUE(obraz() == obrazek_stromu("DEKUJEM/POZADI.16M"));
     EXPECT_FALSE(spital().maskovany_kralik.Visible());
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(spital().aktivni(i).Enabled());
-    EXPECT_FALSE(p().kralik().Visible());
+    EXPECT_FALSE(p().screen<zoo::frm_kralik>().Visible());
 }
 
-TEST_F(Spital, WithEveryAnimalCuredTheThankYouRoomOpensAndZajochLeadsOut) {
+TEST_F(Hospital, WithEveryAnimalCuredTheThankYouRoomOpensAndZajochLeadsOut) {
     vylec_vsechny_krome({});
     do_spitalu();
     EXPECT_EQ(spital().Tag(), "4");
@@ -269,36 +270,36 @@ TEST_F(Spital, WithEveryAnimalCuredTheThankYouRoomOpensAndZajochLeadsOut) {
     // A scene other than ZAJOCH leaves the room as it was and calls nobody.
     d().click(spital().aktivni(2));
     EXPECT_TRUE(spital().scena_hraje());
-    p().musi([&] { return klidny(); }, 10000, "the scene never ended");
+    p().reach([&] { return klidny(); }, 10000, "the scene never ended");
     EXPECT_TRUE(spital().Visible());
-    EXPECT_FALSE(d().isLoaded("frm_kralik") && p().kralik().Visible());
+    EXPECT_FALSE(d().isLoaded("frm_kralik") && p().screen<zoo::frm_kralik>().Visible());
 
     const gfx::Bitmap pred = obraz();
     d().click(spital().aktivni(7));
     EXPECT_TRUE(spital().scena_hraje());
     // Background frame 0: nothing is painted into the room.
     EXPECT_TRUE(obraz() == pred);
-    p().cekej_na_bublinu();
-    EXPECT_EQ(p().kralik().Tag(), "MAPA,NIC");
+    p().waitForBubble();
+    EXPECT_EQ(p().screen<zoo::frm_kralik>().Tag(), "MAPA,NIC");
     EXPECT_EQ(zoo::strana_bubliny, "CENTR");
     EXPECT_FALSE(spital().Visible());
     // "NIC" in the thank-you room changes nothing.
-    p().vyber("NIC");
-    p().musi([&] { return spital().Visible() && klidny(); }, 2000, "no hospital");
+    p().choose("NIC");
+    p().reach([&] { return spital().Visible() && klidny(); }, 2000, "no hospital");
     EXPECT_EQ(spital().Tag(), "4");
     EXPECT_FALSE(spital().maskovany_kralik.Visible());
-    EXPECT_FALSE(p().kralik().Visible());
+    EXPECT_FALSE(p().screen<zoo::frm_kralik>().Visible());
     // MAPA is the way out, and it unloads the hospital.
     d().click(spital().aktivni(7));
-    p().cekej_na_bublinu();
-    p().vyber("MAPA");
-    p().musi([&] { return p().mapa().Visible(); }, 2000, "no map");
+    p().waitForBubble();
+    p().choose("MAPA");
+    p().reach([&] { return p().screen<zoo::frm_planek>().Visible(); }, 2000, "no map");
     EXPECT_FALSE(d().isLoaded("frm_spital"));
 }
 
-TEST_F(Spital, TheWhistlePlaysOncePerHover) {
+TEST_F(Hospital, TheWhistlePlaysOncePerHover) {
     do_spitalu();
-    auto& hrac = p().mapa().MMControl1;
+    auto& hrac = p().screen<zoo::frm_planek>().MMControl1;
     const auto c = d().centre(spital().maskovany_kralik);
     d().move(c.x, c.y);
     EXPECT_NE(hrac.FileName().find("piskot"), std::string::npos);
@@ -311,7 +312,7 @@ TEST_F(Spital, TheWhistlePlaysOncePerHover) {
     EXPECT_NE(hrac.FileName().find("piskot"), std::string::npos);
 }
 
-TEST_F(Spital, ADoubleClickOnAThankYouPlaceGivesOneScene) {
+TEST_F(Hospital, ADoubleClickOnAThankYouPlaceGivesOneScene) {
     vylec_vsechny_krome({});
     do_spitalu();
     const auto c = d().centre(spital().aktivni(0));
@@ -334,9 +335,9 @@ struct RozbityScenar {
     std::string obsah;  // "-": no file at all
 };
 
-class RozbitySkript : public Spital, public ::testing::WithParamInterface<RozbityScenar> {};
+class BrokenSceneScript : public Hospital, public ::testing::WithParamInterface<RozbityScenar> {};
 
-TEST_P(RozbitySkript, TheHospitalGoesOnToItsNextState) {
+TEST_P(BrokenSceneScript, TheHospitalGoesOnToItsNextState) {
     dej_leky("\\PTACI");
     const fs::path nem1 = vlastni_slozka("NEM1");
     if (GetParam().obsah != "-")
@@ -345,7 +346,7 @@ TEST_P(RozbitySkript, TheHospitalGoesOnToItsNextState) {
         fs::remove(nem1 / "PTAK.SCR");
     do_spitalu();
     zavolej_kralika();
-    p().vyber("NEM1_1");
+    p().choose("NEM1_1");
     bool videno = false;
     d().runUntil([&] {
         videno = videno || spital().video.Visible();
@@ -366,7 +367,7 @@ std::string mnoho_kroku() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pripady, RozbitySkript,
+    Cases, BrokenSceneScript,
     ::testing::Values(RozbityScenar{"missing", "-"},
                       RozbityScenar{"not a whole number", "\\NEM1\\PTAK,28,sixty,120,100,0\r\n1x100\r\n"},
                       RozbityScenar{"only steps without x", "\\NEM1\\PTAK,28,60,120,100,0\r\n1-100\r\n2 100\r\n"},
@@ -380,19 +381,19 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST_F(Spital, ABrokenZajochScriptStillCallsTheGuide) {
+TEST_F(Hospital, ABrokenZajochScriptStillCallsTheGuide) {
     vylec_vsechny_krome({});
     prepis(vlastni_slozka("DEKUJEM") / "ZAJOCH.SCR", "\\DEKUJEM\\ZAJOCH,285,285,100\r\n");
     do_spitalu();
     d().click(spital().aktivni(7));
-    p().cekej_na_bublinu();
-    EXPECT_EQ(p().kralik().Tag(), "MAPA,NIC");
+    p().waitForBubble();
+    EXPECT_EQ(p().screen<zoo::frm_kralik>().Tag(), "MAPA,NIC");
     EXPECT_EQ(zoo::strana_bubliny, "CENTR");
-    EXPECT_TRUE(p().vstup());
+    EXPECT_TRUE(p().inputOn());
     EXPECT_TRUE(d().cursorVisible());
 }
 
-TEST_F(Spital, ACureThatCannotBeSavedPlaysNoSceneAndSaysSo) {
+TEST_F(Hospital, ACureThatCannotBeSavedPlaysNoSceneAndSaysSo) {
     dej_leky("\\PTACI");
     do_spitalu();
     zavolej_kralika();
@@ -400,7 +401,7 @@ TEST_F(Spital, ACureThatCannotBeSavedPlaysNoSceneAndSaysSo) {
     const fs::path vysledky = p().hd() / "VYSLEDKY.DAT";
     fs::remove(vysledky);
     fs::create_directories(vysledky / "x");
-    p().vyber("NEM1_1");
+    p().choose("NEM1_1");
     ASSERT_TRUE(d().messageBox());
     EXPECT_EQ(d().messageBox()->title, "Error");
     EXPECT_EQ(d().messageBox()->icon, ui::vbCritical);
