@@ -368,15 +368,15 @@ public:
     }
     // Through the results store: the next medicines of a pavilion ("\ZIRAFY"), and
     // its animal cured with all three. Once the program runs, for the current player
-    // on the program's thread; before, for the player added last.
-    void award(const std::string& pavilion, int medicines = 3) {
-        inStore([pavilion, medicines] {
+    // on the program's thread; before, for `player` (by default the one added last).
+    void award(const std::string& pavilion, int medicines = 3, const std::string& player = "") {
+        inStore(player, [pavilion, medicines] {
             std::string p = pavilion;
             for (int i = 0; i < medicines; ++i) zoo::udel_lek(p);
         });
     }
-    void cure(const std::string& pavilion) {
-        inStore([pavilion] {
+    void cure(const std::string& pavilion, const std::string& player = "") {
+        inStore(player, [pavilion] {
             std::string p = pavilion;
             for (int i = 0; i < 3; ++i) zoo::udel_lek(p);
             zoo::vylec_zvire(p);
@@ -406,11 +406,12 @@ public:
     }
 
 private:
-    void inStore(std::function<void()> fn) {
+    void inStore(const std::string& player, std::function<void()> fn) {
         if (started_) return inProgram(std::move(fn));
-        if (player_.empty()) throw Stuck("no player to store results for: add one first");
+        const std::string& who = player.empty() ? player_ : player;
+        if (who.empty()) throw Stuck("no player to store results for: add one first");
         zoo::cesta_hd = hd_.string();
-        zoo::aktualni_hrac = player_;
+        zoo::aktualni_hrac = who;
         fn();
         zoo::vynuluj_spolecne();
     }

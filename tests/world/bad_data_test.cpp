@@ -33,6 +33,8 @@
 #include "guide/frm_kralik.h"
 #include "obrazovky.h"
 #include "platform/testing/driver.h"
+#include "support/files.h"
+#include "support/scenario.h"
 #include "world/frm_jmena.h"
 #include "world/frm_planek.h"
 #include "world/frm_spital.h"
@@ -43,125 +45,55 @@ namespace {
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-// A walk that cannot go on.
-struct Stuck : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The whole program headless under the driver, on an installation of its own: the
-// entries of the sample tree linked into it, and "Eva" of class 2 in its player
-// list and results. The child's verbs return quietly once the program has ended.
-class Scenario {
+// The scenario harness on an installation of its own (the entries of the sample tree
+// linked into it, "Eva" of class 2 in its player list and results); the program's
+// end is no error here, and the child's verbs return quietly once it has ended.
+class GuardedScenario {
 public:
     static constexpr const char* kEva = "Eva";
 
-    Scenario() {
-        const char* env = std::getenv("ZOO_BINARY_DIR");
-        const fs::path tree = fs::absolute(fs::path(env && *env ? env : ZOO_BINARY_DIR) / "data");
-        if (!fs::is_directory(tree / "INTRO"))
-            throw Stuck("the sample content tree is missing at " + tree.string() + ": build the 'content' target");
-        static int n = 0;
-        root_ = fs::temp_directory_path() / ("zoo-bad-data-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        fs::remove_all(root_);
-        fs::create_directories(hd());
-        fs::create_directories(windowsDir());
-        for (const auto& e : fs::directory_iterator(tree)) {
-            const std::string name = platform::text::UCase(e.path().filename().string());
-            if (name != "DETI.DAT" && name != "VYSLEDKY.DAT") fs::create_symlink(e.path(), hd() / e.path().filename());
-        }
-        writeFile(windowsDir() / "TOVIKAR.INI", "[Pelinka tovikar]\r\nHD=" + hd().string() + "\r\n");
-        writeFile(hd() / "deti.dat", std::string("\"") + kEva + "\",2,3\r\n");
-        newResults(kEva);
+    GuardedScenario() : s_(options()) { s_.addPlayer(kEva, 2, 3); }
 
-        platform::testing::Driver::Options o;
-        o.windowsDir = windowsDir();
-        o.throwOnFatal = false;
-        d_ = std::make_unique<platform::testing::Driver>(o);
-        zoo::vynuluj_spolecne();
-        zoo::registruj_obrazovky(d_->screens());
-    }
-    ~Scenario() {
-        d_.reset();
-        zoo::vynuluj_spolecne();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    Scenario(const Scenario&) = delete;
-    Scenario& operator=(const Scenario&) = delete;
-
-    platform::testing::Driver& driver() { return *d_; }
-    fs::path hd() const { return root_ / "hd"; }
-    fs::path windowsDir() const { return root_ / "windows"; }
+    platform::testing::Driver& driver() { return s_.driver(); }
+    fs::path hd() const { return s_.hd(); }
+    fs::path windowsDir() const { return s_.windowsDir(); }
 
     // A new player's section of the results file, as the player list writes it.
-    void newResults(const std::string& player) {
-        const auto v = zoo::pocatecni_vysledky();
-        platform::files::writeProfileBatch(
-            player, {{"Leky", v.Leky}, {"CRC1", v.CRC1}, {"Vylecena", v.Vylecena}, {"CRC2", v.CRC2}},
-            (hd() / "VYSLEDKY.DAT").string());
-    }
+    void newResults(const std::string& player) { s_.writeNewResults(player); }
     // Through the results store, before the program starts: three medicines.
     void award(const std::string& pavilion, bool cure = false, const std::string& player = kEva) {
         if (player != kEva) newResults(player);
-        zoo::cesta_hd = hd().string();
-        zoo::aktualni_hrac = player;
-        std::string p = pavilion;
-        for (int i = 0; i < 3; ++i) zoo::udel_lek(p);
-        if (cure) zoo::vylec_zvire(p);
-        zoo::vynuluj_spolecne();
+        if (cure)
+            s_.cure(pavilion, player);
+        else
+            s_.award(pavilion, 3, player);
     }
 
-    void start() { d_->start("frm_backgrnd"); }
-    bool welcomeStarted() {
-        if (!d_->isLoaded("frm_backgrnd")) return false;
-        const std::string& f = d_->screen<zoo::frm_backgrnd>().MMControl1.FileName();
-        return f.size() >= 9 && platform::text::UCase(f.substr(f.size() - 9)) == "INTRO.WAV";
-    }
-    bool showing(const std::string& name) { return d_->isLoaded(name) && d_->screen(name).Visible(); }
+    void start() { s_.start(); }
+    bool welcomeStarted() { return s_.welcomeStarted(); }
+    bool showing(const std::string& name) { return s_.showing(name); }
     template <class T>
-    T& screen() { return d_->screen<T>(); }
-    bool inputOn() { return d_->app().loop().hardwareInputEnabled(); }
-    std::optional<ui::MessageBoxInfo> messageBox() { return d_->messageBox(); }
+    T& screen() { return driver().screen<T>(); }
+    bool inputOn() { return s_.inputOn(); }
+    std::optional<ui::MessageBoxInfo> messageBox() { return s_.messageBox(); }
 
-    void click(const ui::Widget& w) { guard([&] { d_->click(w); }); }
-    void click(int x, int y) { guard([&] { d_->click(x, y); }); }
-    void move(int x, int y) { guard([&] { d_->move(x, y); }); }
-    void wait(platform::TimeMs ms) { guard([&] { d_->advance(ms); }); }
-    void answer(int vb) { guard([&] { d_->answer(vb); }); }
+    void click(const ui::Widget& w) { guard([&] { driver().click(w); }); }
+    void click(int x, int y) { guard([&] { s_.click(x, y); }); }
+    void move(int x, int y) { guard([&] { s_.move(x, y); }); }
+    void wait(platform::TimeMs ms) { guard([&] { s_.wait(ms); }); }
+    void answer(int vb) { guard([&] { driver().answer(vb); }); }
     // Time passes in steps until pred holds; false after timeout ms or at the end.
-    // Stepping sees the intro's states between its timed waits.
     bool waitFor(const std::function<bool()>& pred, platform::TimeMs timeout, platform::TimeMs step) {
-        if (d_->ended()) return false;
-        const platform::TimeMs end = d_->now() + timeout;
-        d_->runUntilIdle();
-        while (!pred()) {
-            if (d_->now() >= end || d_->ended()) return false;
-            d_->advance(step);
-        }
-        return true;
+        return !driver().ended() && s_.waitFor(pred, timeout, step);
     }
-    // Spot i of the map.
-    void clickSpot(int i) {
-        if (d_->ended()) return;
-        const auto& r = zoo::aktivni_mista()[static_cast<std::size_t>(i)].stitek;
-        const auto o = d_->screenRect(screen<zoo::frm_planek>());
-        click(o.x + r.x + r.w / 2, o.y + r.y + r.h / 2);
-    }
+    void clickSpot(int i) { guard([&] { s_.clickSpot(i); }); }
     void waitForBubble() {
-        auto out = [&] {
-            if (!d_->isLoaded("frm_kralik")) return false;
-            auto& k = screen<zoo::frm_kralik>();
-            return k.Visible() && k.bublina_pic.Visible() && k.pocet_polozek > 0 && inputOn();
-        };
-        if (!waitFor(out, 10000, 10) && !d_->ended()) throw Stuck("no bubble");
+        if (driver().ended()) return;
+        try {
+            s_.waitForBubble();
+        } catch (const Stuck&) {
+            if (!driver().ended()) throw;
+        }
     }
     void callGuide(const ui::Widget& icon) {
         click(icon);
@@ -173,27 +105,21 @@ public:
             if (p.word == word) return true;
         return false;
     }
-    // Releases the left button on the bubble's row of `word`.
-    void choose(const std::string& word) {
-        if (d_->ended()) return;
-        auto& k = screen<zoo::frm_kralik>();
-        for (const zoo::PolozkaMenu& p : k.polozky_menu)
-            if (p.word == word) {
-                guard([&] { d_->click(k.bublina_pic, p.left + p.width / 2, p.top + p.height / 2); });
-                return;
-            }
-        throw Stuck("the bubble offers no " + word);
-    }
-    void solve(zoo::hra_dvojice& game) { guard([&] { vyres_dvojice(*d_, game); }); }
+    void choose(const std::string& word) { guard([&] { s_.choose(word); }); }
+    void solve(zoo::hra_dvojice& game) { guard([&] { vyres_dvojice(driver(), game); }); }
     // Runs fn on the program's thread.
-    void inProgram(std::function<void()> fn) { guard([&] { d_->call(std::move(fn)); }); }
+    void inProgram(std::function<void()> fn) { guard([&] { s_.inProgram(std::move(fn)); }); }
 
 private:
-    void guard(const std::function<void()>& fn) {
-        if (!d_->ended()) fn();
+    static zoo_test::Scenario::Options options() {
+        zoo_test::Scenario::Options o;
+        o.throwOnFatal = false;
+        return o;
     }
-    fs::path root_;
-    std::unique_ptr<platform::testing::Driver> d_;
+    void guard(const std::function<void()>& fn) {
+        if (!driver().ended()) fn();
+    }
+    zoo_test::Scenario s_;
 };
 
 enum class Damage { Removed, Halved, Garbled };
@@ -446,7 +372,7 @@ protected:
                      "the game after the praise");
     }
 
-    std::unique_ptr<Scenario> s_;
+    std::unique_ptr<GuardedScenario> s_;
     std::vector<ui::MessageBoxInfo> said_;
     bool cureChosen_ = false;
     bool awardChosen_ = false;
@@ -456,7 +382,7 @@ TEST_P(BadData, IsToldByNameOrGoneWithoutAndNothingIsLost) {
     const Case& c = GetParam().c;
     const Damage damage = GetParam().damage;
     // Eva's class 2 plays the number words in the giraffes' pavilion.
-    s_ = std::make_unique<Scenario>();
+    s_ = std::make_unique<GuardedScenario>();
     if (c.place == Place::CuredPavilion) s_->award("\\ZIRAFY", true);
     // The hospital cures the giraffes before their scene: that save is due.
     if (c.place == Place::Hospital) s_->award("\\ZIRAFY");
