@@ -33,7 +33,7 @@ protected:
 
     // Letters of row r set to a, b, c (1 a .. 26 z).
     void pismena(zoo::frm_hra4& h, int r, int a, int b, int c) {
-        p().v_programu([&] {
+        p().inProgram([&] {
             h.odpoved(3 * r).setTag(std::to_string(a));
             h.odpoved(3 * r + 1).setTag(std::to_string(b));
             h.odpoved(3 * r + 2).setTag(std::to_string(c));
@@ -123,7 +123,7 @@ TEST_F(ListeningGames, TheGuideCalledDuringTheLettersStopsThem) {
         d().click(h.repro(0));
         sleduj(200);
         pruvodce(h);
-        p().vyber(slovo);
+        p().choose(slovo);
         sleduj(6000);
         for (const std::string& f : prehrane_) EXPECT_TRUE(f != "2.WAV" && f != "3.WAV") << f;
         if (std::string(slovo) == "NIC") {
@@ -168,7 +168,7 @@ TEST_F(ListeningGames, TheLoudspeakerUnderThePointerIsLitAndPutBackWhenItLeaves)
     EXPECT_EQ(plocha(4), ctyri);
     EXPECT_EQ(h.Tag(), "99");
     // A move with a button held records the speaker without lighting it.
-    p().v_programu([&] { h.repro_MouseMove(3, ui::kLeftButton, 0, 0, 0); });
+    p().inProgram([&] { h.repro_MouseMove(3, ui::kLeftButton, 0, 0, 0); });
     EXPECT_EQ(h.Tag(), "3");
     EXPECT_FALSE(sviti(3));
 }
@@ -176,7 +176,7 @@ TEST_F(ListeningGames, TheLoudspeakerUnderThePointerIsLitAndPutBackWhenItLeaves)
 TEST_F(ListeningGames, AMissingLetterInCapitalsIsRight) {
     zacni(2);
     auto& h = otevri<zoo::frm_hra8>(kOpice, "frm_hra8");
-    p().v_programu([&] { h.odpoved(0).setTag("e"); });
+    p().inProgram([&] { h.odpoved(0).setTag("e"); });
     for (int i = 0; i < 10; ++i) {
         d().click(h.odpoved(i));
         d().type(i == 0 ? "E" : i == 1 ? " " : h.odpoved(i).Tag());

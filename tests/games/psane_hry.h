@@ -28,9 +28,9 @@ protected:
     // HRA in a pavilion whose data cannot make a round: the message box names the file.
     void nepouzitelna(int misto, const std::string& jmeno, const std::string& soubor) {
         SCOPED_TRACE(soubor);
-        p_->do_pavilonu(misto);
-        p_->zavolej_pruvodce();
-        p_->vyber("HRA");
+        p_->toPavilion(misto);
+        p_->callGuide();
+        p_->choose("HRA");
         ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
         const platform::ui::MessageBoxInfo m = *d().messageBox();
         EXPECT_EQ(m.title, "Error");
@@ -38,7 +38,7 @@ protected:
         EXPECT_NE(m.text.find(soubor), std::string::npos) << m.text;
         d().answer(platform::ui::vbOK);
         EXPECT_FALSE(d().isLoaded(jmeno));
-        EXPECT_TRUE(p_->cekej_na([&] { return d().isLoaded("frm_animace") && p_->pavilon().Visible(); }, 2000));
+        EXPECT_TRUE(p_->waitFor([&] { return d().isLoaded("frm_animace") && p_->screen<zoo::frm_animace>().Visible(); }, 2000, 10));
     }
     // The rows whose marks show.
     static std::vector<int> znacky(zoo::Hra& h) {

@@ -5,7 +5,8 @@
 #include <set>
 
 #include "app/spolecne.h"
-#include "files/temp_dir.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 #include "games/typed/chybejici_pismeno.h"
 #include "games/typed/diktat.h"
 #include "games/typed/pismena.h"
@@ -17,8 +18,8 @@
 #include "platform/runtime/text.h"
 
 using namespace zoo;
-using files_test::TempDir;
-using files_test::writeFile;
+using zoo_test::TempDir;
+using zoo_test::writeFile;
 
 namespace {
 

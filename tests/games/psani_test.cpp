@@ -92,7 +92,7 @@ TEST_F(VerbTable, ThePastFollowsTheFigureAndTheImperativeMayHaveItsMark) {
     } pripady[] = {{5, "Paul went", "go !", true}, {6, "Paula went", "go", true}, {6, "Paula went", "go!!", false}};
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.rozkaz);
-        p().v_programu([&] { zoo::postavicka_hrace = static_cast<std::uint8_t>(c.postavicka); });
+        p().inProgram([&] { zoo::postavicka_hrace = static_cast<std::uint8_t>(c.postavicka); });
         zvol(h, "DALSI_U");
         const int g = radek(h, "to go");
         EXPECT_EQ(h.minuly(g).Tag(), c.minuly);
@@ -119,7 +119,7 @@ protected:
     }
     // The bubble fully open over row r with `odpoved` as the row's answer.
     void otevri_napovedu(zoo::frm_hra14& h, int r, const std::string& odpoved) {
-        p().v_programu([&] { h.spisovne_txt(r).setTag(odpoved); });
+        p().inProgram([&] { h.spisovne_txt(r).setTag(odpoved); });
         d().click(h.otaznik(r));
         d().advance(300);
     }
@@ -174,7 +174,7 @@ TEST_F(StandardForms, TheBubbleClosesOnAReleaseOutsideItsWhiteAndBlack) {
         if (k == 1) d().click(h.spisovne_txt(5));
         if (k == 2) {
             pruvodce(h);
-            p().vyber("NIC");
+            p().choose("NIC");
             d().advance(300);
         }
         EXPECT_FALSE(h.otaznik_pic.Visible()) << k;
