@@ -28,7 +28,7 @@
 #include "platform/files/profile.h"
 #include "platform/gfx/picture_io.h"
 #include "platform/runtime/text.h"
-#include "world/prochazka.h"
+#include "support/scenario.h"
 #include "support/solver.h"
 #include "guide/pavilon/frm_animace.h"
 #include "world/frm_jmena.h"
@@ -38,19 +38,14 @@
 
 namespace zoo_test {
 
-using Stuck = Zaseknuti;
-
 class Playthrough {
 public:
     static constexpr const char* kPlayer = "Eva";
 
     // A new installation (no players yet) for a child of class `cls` (1..4).
-    explicit Playthrough(int cls) : cls_(cls), s_(*this) {
-        std::filesystem::remove(w_.hd() / "deti.dat");
-        std::filesystem::remove(w_.hd() / "VYSLEDKY.DAT");
-    }
+    explicit Playthrough(int cls) : cls_(cls) {}
 
-    platform::testing::Driver& driver() { return w_.d(); }
+    platform::testing::Driver& driver() { return s_.driver(); }
     // Game screens played, and those skipped because they are not built yet (each
     // with its pavilion), in the order met.
     const std::vector<std::string>& played() const { return played_; }
@@ -203,53 +198,6 @@ public:
     }
 
 private:
-    // The child's verbs over the walk harness.
-    struct Verbs {
-        Playthrough& p;
-        Prochazka& w() { return p.w_; }
-        platform::testing::Driver& driver() { return w().d(); }
-        template <class T>
-        T& screen() { return driver().screen<T>(); }
-        bool showing(const std::string& n) { return driver().isLoaded(n) && driver().screen(n).Visible(); }
-        bool inputOn() { return w().vstup(); }
-        void reach(const std::function<bool()>& pred, platform::TimeMs t, const std::string& what) {
-            if (!w().cekej_na(pred, t)) throw Stuck("the walk got stuck: " + what);
-        }
-        void waitForScreen(const std::string& n) { reach([&] { return showing(n); }, 5000, "no " + n); }
-        void waitForBubble() { w().cekej_na_bublinu(); }
-        void click(const platform::ui::Widget& wd) { driver().click(wd); }
-        void type(const platform::ui::Widget& box, const std::string& t) {
-            driver().click(box);
-            driver().type(t);
-        }
-        std::optional<platform::ui::MessageBoxInfo> messageBox() { return driver().messageBox(); }
-        void answer(int a) { driver().answer(a); }
-        void callGuide(const platform::ui::Widget& icon) {
-            driver().click(icon);
-            w().cekej_na_bublinu();
-        }
-        void choose(const std::string& word) { w().vyber(word); }
-        void clickSpot(int i) { w().klikni_misto(i); }
-        void toPavilion(int i) { w().do_pavilonu(i); }
-        void toPlayerList() {
-            driver().start("frm_backgrnd");
-            reach([&] {
-                const std::string& f = w().pozadi().MMControl1.FileName();
-                return f.size() >= 9 && platform::text::UCase(f.substr(f.size() - 9)) == "INTRO.WAV";
-            }, 60000, "the welcome never started");
-            driver().click(320, 100);
-            waitForScreen("frm_jmena");
-        }
-        void inProgram(std::function<void()> fn) { w().v_programu(std::move(fn)); }
-        std::string resultsPath() { return (w().hd() / "VYSLEDKY.DAT").string(); }
-        std::string result(const std::string& pl, const std::string& key) {
-            return platform::files::getProfileString(pl, key, "", resultsPath());
-        }
-        platform::gfx::Bitmap picture(const std::string& folder, const std::string& name) {
-            return platform::gfx::loadPicture((vzorovy_strom() / folder / (name + ".16M")).string());
-        }
-    };
-
     static int spotOf(const std::string& pav) {
         for (int i = 0; i < zoo::kPocetMist; ++i) {
             const char* p = zoo::aktivni_mista()[static_cast<std::size_t>(i)].pavilon;
@@ -327,8 +275,7 @@ private:
     }
 
     int cls_;
-    Prochazka w_{640, 480, 1};
-    Verbs s_;
+    Scenario s_;
     std::array<int, zoo::kPocetZvirat> earned_{};
     std::array<bool, zoo::kPocetZvirat> cured_{};
     std::vector<std::string> played_, skipped_;
