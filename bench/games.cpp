@@ -92,8 +92,9 @@ BENCHMARK(BM_Games)->Unit(benchmark::kMillisecond)->Iterations(3);
 template <class Hra, class Vstup>
 void vstupy(benchmark::State& state, const Cil& c, const char* nazev, Vstup&& vstup) {
     try {
-        zoo_test::Scenario p(640, 480, c.trida);
-        p.na_mapu();
+        zoo_test::Scenario p;
+        p.addPlayer("Eva", c.trida, 3);
+        p.toMap();
         p.toPavilion(c.misto);
         p.callGuide();
         p.choose("HRA");

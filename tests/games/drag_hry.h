@@ -36,7 +36,7 @@ protected:
     }
     int leky_pavilonu() {
         int n = 0;
-        p().v_programu([&] { n = zoo::pocet_leku(zoo::index_zvirete(zoo::aktualni_pavilon)); });
+        p().inProgram([&] { n = zoo::pocet_leku(zoo::index_zvirete(zoo::aktualni_pavilon)); });
         return n;
     }
     // KONTROLA on a round right in every row: the praise screen, then the round again.
@@ -58,9 +58,9 @@ protected:
     // HRA in the pavilion of `k` (the walk begun) with its data as written: the error
     // naming the file, back in the pavilion.
     void nepouzitelna(const Kde& k, const std::string& soubor) {
-        p().do_pavilonu(k.misto);
-        p().zavolej_pruvodce();
-        p().vyber("HRA");
+        p().toPavilion(k.misto);
+        p().callGuide();
+        p().choose("HRA");
         ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
         const platform::ui::MessageBoxInfo m = *d().messageBox();
         EXPECT_EQ(m.title, "Error");
@@ -68,7 +68,7 @@ protected:
         EXPECT_NE(m.text.find(soubor), std::string::npos) << m.text;
         d().answer(platform::ui::vbOK);
         EXPECT_FALSE(d().isLoaded(k.hra));
-        EXPECT_TRUE(p().cekej_na([&] { return d().isLoaded("frm_animace") && p().pavilon().Visible(); }, 2000));
+        EXPECT_TRUE(p().waitFor([&] { return d().isLoaded("frm_animace") && p().screen<zoo::frm_animace>().Visible(); }, 2000, 10));
     }
     // The pixel of the screen at (x, y) of a control.
     platform::gfx::Color bod(const platform::ui::Widget& w, int x, int y) {
