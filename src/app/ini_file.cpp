@@ -41,6 +41,8 @@ void cIniFile::DeleteSection() {
     lastReturnCode_ = pf::WritePrivateProfileString(section_, std::nullopt, std::nullopt, path_);
 }
 
+void cIniFile::DeleteOwnSection() { lastReturnCode_ = pf::deleteOwnProfileSection(section_, path_); }
+
 std::string cIniFile::INISection() const { return readBuffer(section_, std::nullopt, default_, path_); }
 
 void cIniFile::INISection(std::string_view text) {
@@ -51,7 +53,7 @@ bool cIniFile::WriteAll(const std::vector<Write>& writes) {
     std::vector<pf::ProfileEdit> edits;
     edits.reserve(writes.size());
     for (const auto& w : writes) edits.push_back({w.key, withoutNul(w.value)});
-    lastReturnCode_ = pf::writeProfileBatch(section_, edits, path_);
+    lastReturnCode_ = pf::writeOwnProfileSection(section_, edits, path_);
     return lastReturnCode_ != 0;
 }
 

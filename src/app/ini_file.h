@@ -31,15 +31,20 @@ public:
 
     void DeleteValue();
     void DeleteSection();
+    // Deletes only the section spelled exactly as Section.
+    void DeleteOwnSection();
 
     // Every key name of Section, each followed by NUL, cut at 254 characters.
     std::string INISection() const;
     // Deletes Section (the text is not stored).
     void INISection(std::string_view text);
 
-    // Several keys of Section written in one atomic replacement of the file; the
-    // file ends as the same Value writes in this order would leave it. Returns
-    // whether it was stored (also kept in LastReturnCode).
+    // Several keys of Section written in one atomic replacement of the file, into
+    // the section spelled exactly as Section (made if missing; one whose name
+    // differs only in case is left alone, so that two players "Ana" and "ANA" keep
+    // results of their own). Otherwise the file ends as the same Value writes in
+    // this order would leave it. Returns whether it was stored (also kept in
+    // LastReturnCode).
     struct Write {
         std::string key;
         std::string value;

@@ -350,19 +350,28 @@ void frm_jmena::uloz_noveho_hrace() {
         if (text::equalNoCase(jmeno, jmena_hracu[static_cast<std::size_t>(s)]))
             return odmitni(kZprava5, ui::vbExclamation, kNotice);
 
+    // The results section first: a section left by a deletion that was cut short
+    // must never become the new player's, not even if the program dies before the
+    // list is saved.
+    const PocatecniVysledky p = pocatecni_vysledky();
+    vysledky_ini().Path(cesta_hd + "\\VYSLEDKY.DAT");
+    vysledky_ini().Section(jmeno);
+    if (!vysledky_ini().WriteAll({{"Leky", p.Leky}, {"CRC1", p.CRC1}, {"Vylecena", p.Vylecena}, {"CRC2", p.CRC2}})) {
+        ui::MsgBox("The results file could not be saved: " + cesta_hd + "\\VYSLEDKY.DAT", ui::vbCritical | ui::vbOKOnly,
+                   "Error");
+        return;
+    }
     const std::vector<Hrac> puvodni = seznam();
     std::vector<Hrac> novy = puvodni;
     novy.push_back({jmeno, zvolena_trida, zvolena_postavicka});
     nastav_seznam(novy);
     if (!save_dat()) {
         nastav_seznam(puvodni);
+        vysledky_ini().Path(cesta_hd + "\\VYSLEDKY.DAT");
+        vysledky_ini().Section(jmeno);
+        vysledky_ini().DeleteOwnSection();
         return;
     }
-
-    const PocatecniVysledky p = pocatecni_vysledky();
-    vysledky_ini().Path(cesta_hd + "\\VYSLEDKY.DAT");
-    vysledky_ini().Section(jmeno);
-    vysledky_ini().WriteAll({{"Leky", p.Leky}, {"CRC1", p.CRC1}, {"Vylecena", p.Vylecena}, {"CRC2", p.CRC2}});
 
     jmeno_hrace.setText("");
     kresli_trvale("EMPTY", kFotka.x, kFotka.y, true);
@@ -395,14 +404,16 @@ void frm_jmena::smaz_hrace() {
         return;
     }
 
-    // A section that another listed player still matches stays theirs.
-    const bool sdilena = std::any_of(novy.begin(), novy.end(),
-                                     [&](const Hrac& h) { return text::equalNoCase(h.jmeno, jmeno); });
-    if (!sdilena) {
-        vysledky_ini().Path(cesta_hd + "\\VYSLEDKY.DAT");
-        vysledky_ini().Section(jmeno);
+    // While another listed player's name differs only in case, only the section
+    // spelled as this name goes: one of another spelling is that player's.
+    const bool dvojce = std::any_of(novy.begin(), novy.end(),
+                                    [&](const Hrac& h) { return text::equalNoCase(h.jmeno, jmeno); });
+    vysledky_ini().Path(cesta_hd + "\\VYSLEDKY.DAT");
+    vysledky_ini().Section(jmeno);
+    if (dvojce)
+        vysledky_ini().DeleteOwnSection();
+    else
         vysledky_ini().DeleteSection();
-    }
     zobraz_seznam();
 }
 

@@ -255,13 +255,43 @@ TEST_F(PlayerList, AnOlderCp1251ListKeepsItsNamesAndIsSavedAsUtf8) {
     EXPECT_EQ(deti(), "\"Маша\",2,3\r\n\"Петя\",1,1\r\n");
 }
 
-TEST_F(PlayerList, NamesDifferingInCaseShareOneSectionUntilTheLastIsDeleted) {
-    open("\"Tom\",1,0\r\n\"TOM\",2,1\r\n");
+// An older list may hold names that differ only in case; they read one section
+// until the second of them is given results, which then go to a section of its own.
+TEST_F(PlayerList, NamesDifferingInCaseKeepResultsOfTheirOwn) {
+    open("\"Tom\",1,0\r\n\"TOM\",2,1\r\n\"Eva\",1,1\r\n");
     give_section("Tom");
-    remove(1);
-    EXPECT_EQ(keys("Tom").size(), 4u);
-    remove(0);
+    auto medicines = [&](const std::string& player) {
+        int n = 0;
+        s.inProgram([&] {
+            zoo::aktualni_hrac = player;
+            n = zoo::pocet_leku(0);
+        });
+        return n;
+    };
+    auto award = [&](const std::string& player) {
+        s.inProgram([&] {
+            zoo::aktualni_hrac = player;
+            std::string pav = "\\ZIRAFY";
+            zoo::udel_lek(pav);
+        });
+    };
+    award("Tom");
+    EXPECT_EQ(medicines("TOM"), 1);  // the one section both read
+    award("TOM");
+    award("TOM");
+    EXPECT_EQ(medicines("TOM"), 3);
+    EXPECT_EQ(medicines("Tom"), 1);
+    award("Tom");
+    EXPECT_EQ(medicines("Tom"), 2);
+    EXPECT_EQ(medicines("TOM"), 3);
+
+    remove(0);  // Tom: TOM keeps his
+    EXPECT_EQ(results().find("[Tom]"), std::string::npos) << results();
+    EXPECT_EQ(medicines("TOM"), 3);
+    remove(0);  // TOM, the last of that name: every spelling goes
     EXPECT_TRUE(keys("Tom").empty());
+    EXPECT_TRUE(keys("TOM").empty());
+    EXPECT_EQ(results().find("[T"), std::string::npos) << results();
 }
 
 TEST_F(PlayerList, TheNameBoxTakesNoQuotesBracketsOrControlsAndFifteenCharacters) {
@@ -317,6 +347,63 @@ TEST_F(PlayerList, AListThatCannotBeSavedUndoesTheChange) {
     press(1);
     EXPECT_EQ(deti(), list + "\"Bob\",2,1\r\n");
     EXPECT_EQ(keys("Bob").size(), 4u);
+}
+
+TEST_F(PlayerList, ANewPlayerWhoseResultsCannotBeSavedIsNotListed) {
+    open("\"Ana\",1,0\r\n");
+    give_section("Ana");
+    const std::string list = deti(), res = results();
+    {
+        // Writing the results file fails (it starts with a section line).
+        platform::files::ScopedWriteFunction full([](int fd, const void* data, std::size_t n) -> ssize_t {
+            if (n > 0 && *static_cast<const char*>(data) == '[') {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::write(fd, data, n);
+        });
+        create("Bob", 1, 2);
+        auto box = d.messageBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->title, "Error");
+        EXPECT_EQ(box->icon, ui::vbCritical);
+        EXPECT_NE(box->text.find("VYSLEDKY.DAT"), std::string::npos) << box->text;
+        d.answer(ui::vbOK);
+        EXPECT_EQ(f().pocet_hracu, 1);
+        EXPECT_EQ(deti(), list);
+        EXPECT_EQ(results(), res);
+    }
+}
+
+// A deletion cut short after the list was saved leaves the player's section behind;
+// a new player of the same name starts afresh, whatever happens after its section
+// is written.
+TEST_F(PlayerList, ANewPlayerNeverInheritsTheSectionOfADeletedOne) {
+    open("");
+    give_section("Zoë");
+    std::string pav = "\\ZIRAFY";
+    zoo::cesta_hd = s.hd().string();
+    zoo::aktualni_hrac = "Zoë";
+    ASSERT_EQ(zoo::udel_lek(pav), zoo::Zapis::Ulozeno);
+    zoo::aktualni_hrac.clear();
+    {
+        // The list cannot be saved: the program stops between the two files here.
+        platform::files::ScopedWriteFunction full([](int fd, const void* data, std::size_t n) -> ssize_t {
+            if (n > 0 && *static_cast<const char*>(data) == '"') {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::write(fd, data, n);
+        });
+        create("Zoë", 1, 2);
+        ASSERT_TRUE(d.messageBox());
+        d.answer(ui::vbOK);
+    }
+    EXPECT_TRUE(keys("Zoë").empty());
+    press(1);
+    EXPECT_EQ(deti(), "\"Zoë\",2,1\r\n");
+    EXPECT_EQ(platform::files::getProfileString("Zoë", "Leky", "", (s.hd() / "VYSLEDKY.DAT").string()),
+              zoo::pocatecni_vysledky().Leky);
 }
 
 TEST_F(PlayerList, ContinuingNeedsASelectionAndOpensTheMapWithThatPlayer) {

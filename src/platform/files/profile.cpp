@@ -76,8 +76,16 @@ struct IniDoc {
         return std::string(v);
     }
 
-    // Header index of the first section called `name`, or npos.
-    std::size_t findSection(std::string_view name) const {
+    // Header index of the section called `name`, or npos: the first spelled exactly
+    // so, else (unless `own`) the first whose name differs only in letter case. The
+    // classic functions never make two such sections, so for their files this is
+    // the classic rule; where a file has both, each keeps its own.
+    std::size_t findSection(std::string_view name, bool own = false) const {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto s = sectionName(lines[i]);
+            if (s && *s == name) return i;
+        }
+        if (own) return std::string::npos;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto s = sectionName(lines[i]);
             if (s && text::equalNoCase(*s, name)) return i;
@@ -100,8 +108,8 @@ struct IniDoc {
         return std::string::npos;
     }
 
-    void setValue(std::string_view section, std::string_view key, std::string_view val) {
-        const std::size_t h = findSection(section);
+    void setValue(std::string_view section, std::string_view key, std::string_view val, bool own = false) {
+        const std::size_t h = findSection(section, own);
         if (h == std::string::npos) {
             lines.push_back("[" + std::string(section) + "]");
             lines.push_back(std::string(key) + "=" + std::string(val));
@@ -129,8 +137,8 @@ struct IniDoc {
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
     }
 
-    void deleteSection(std::string_view section) {
-        for (std::size_t h; (h = findSection(section)) != std::string::npos;) {
+    void deleteSection(std::string_view section, bool own = false) {
+        for (std::size_t h; (h = findSection(section, own)) != std::string::npos;) {
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(h),
                         lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd(h)));
         }
@@ -302,8 +310,9 @@ std::vector<std::string> getProfileKeys(std::string_view section, std::string_vi
     return out;
 }
 
-std::int32_t writeProfileBatch(std::string_view section, const std::vector<ProfileEdit>& edits,
-                               std::string_view fileName, const PathResolver& resolver) {
+namespace {
+std::int32_t writeBatch(std::string_view section, const std::vector<ProfileEdit>& edits, std::string_view fileName,
+                        const PathResolver& resolver, bool own) {
     if (!validSection(section)) return 0;
     for (const auto& e : edits) {
         if (!validKey(e.key)) return 0;
@@ -313,11 +322,31 @@ std::int32_t writeProfileBatch(std::string_view section, const std::vector<Profi
         for (const auto& e : edits) {
             const std::string k(trimWs(e.key));
             if (e.value) {
-                d.setValue(section, k, cleanValue(*e.value));
-            } else {
+                d.setValue(section, k, cleanValue(*e.value), own);
+            } else if (!own || d.findSection(section, true) != std::string::npos) {
                 d.deleteKey(section, k);
             }
         }
+        return true;
+    });
+}
+}  // namespace
+
+std::int32_t writeProfileBatch(std::string_view section, const std::vector<ProfileEdit>& edits,
+                               std::string_view fileName, const PathResolver& resolver) {
+    return writeBatch(section, edits, fileName, resolver, false);
+}
+
+std::int32_t writeOwnProfileSection(std::string_view section, const std::vector<ProfileEdit>& edits,
+                                    std::string_view fileName, const PathResolver& resolver) {
+    return writeBatch(section, edits, fileName, resolver, true);
+}
+
+std::int32_t deleteOwnProfileSection(std::string_view section, std::string_view fileName,
+                                     const PathResolver& resolver) {
+    if (!validSection(section)) return 0;
+    return editFile(fileName, resolver, [&](IniDoc& d) {
+        d.deleteSection(section, true);
         return true;
     });
 }

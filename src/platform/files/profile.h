@@ -1,7 +1,7 @@
 #pragma once
 // The profile (INI) functions with the classic rules: "[section]" lines and
 // "key=value" lines; section and key names matched without regard to letter
-// case (Cyrillic and Czech too); values read without surrounding blanks and
+// case (Cyrillic and Czech too; a section spelled exactly as asked first); values read without surrounding blanks and
 // without a surrounding matching pair of quotes; a missing file, section or
 // key reads as the default. A file name without a folder lives in the
 // resolver's Windows directory; other names go through the resolver.
@@ -67,5 +67,16 @@ struct ProfileEdit {
 std::int32_t writeProfileBatch(std::string_view section, const std::vector<ProfileEdit>& edits,
                                std::string_view fileName,
                                const PathResolver& resolver = defaultResolver());
+
+// A section spelled exactly as asked is always the one found; one whose name
+// differs only in letter case is found only where no such section exists.
+// These two keep to the section spelled exactly as `section`, so that names that
+// differ only in case (two children "Ana" and "ANA") keep sections of their own:
+// the batch goes into it (made if missing), the deletion removes only it.
+std::int32_t writeOwnProfileSection(std::string_view section, const std::vector<ProfileEdit>& edits,
+                                    std::string_view fileName,
+                                    const PathResolver& resolver = defaultResolver());
+std::int32_t deleteOwnProfileSection(std::string_view section, std::string_view fileName,
+                                     const PathResolver& resolver = defaultResolver());
 
 }  // namespace platform::files

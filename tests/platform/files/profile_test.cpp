@@ -131,6 +131,28 @@ TEST_F(Profile, BracketedSectionNamesAreKeptApart) {
     EXPECT_EQ(readFile(ini), "[Ana]\r\nLeky=ana\r\n[[Ana]]\r\nLeky=both\r\n");
 }
 
+// Sections whose names differ only in case: the one spelled exactly as asked is
+// found first; the classic write reaches the other spelling where there is no
+// such section, the own-section calls never do.
+TEST_F(Profile, ASectionSpelledExactlyWinsAndOwnSectionsKeepApart) {
+    writeFile(ini, "[Ana]\r\nLeky=ana\r\n");
+    EXPECT_EQ(get("ANA", "Leky"), "ana");
+    EXPECT_NE(writeOwnProfileSection("ANA", {{"Leky", "ANA"}, {"CRC1", std::nullopt}}, ini, r), 0);
+    EXPECT_EQ(readFile(ini), "[Ana]\r\nLeky=ana\r\n[ANA]\r\nLeky=ANA\r\n");
+    EXPECT_EQ(get("ANA", "Leky"), "ANA");
+    EXPECT_EQ(get("Ana", "Leky"), "ana");
+    EXPECT_EQ(get("ana", "Leky"), "ana");  // neither spelled so: the first
+    EXPECT_NE(WritePrivateProfileString("ANA", "CRC1", "1", ini, r), 0);
+    EXPECT_EQ(get("Ana", "CRC1"), "");
+    EXPECT_NE(deleteOwnProfileSection("ana", ini, r), 0);  // none spelled so
+    EXPECT_NE(deleteOwnProfileSection("Ana", ini, r), 0);
+    EXPECT_EQ(readFile(ini), "[ANA]\r\nLeky=ANA\r\nCRC1=1\r\n");
+    // The classic deletion takes every spelling.
+    writeFile(ini, "[Ana]\r\nLeky=1\r\n[ANA]\r\nLeky=2\r\n");
+    EXPECT_NE(WritePrivateProfileString("ana", std::nullopt, std::nullopt, ini, r), 0);
+    EXPECT_EQ(readFile(ini), "");
+}
+
 TEST_F(Profile, LinesItDoesNotUnderstandSurviveARewrite) {
     const std::string garbage = std::string("junk before any section\r") +  // CR only
                                 "[Ana]\n" +                                      // LF only
