@@ -15,16 +15,10 @@
 #include "games/drag/frm_hra15.h"
 #include "games/drag/frm_hra5.h"
 #include "support/scenario.h"
+#include "walk_clock.h"
 #include "app/spolecne.h"
 
 namespace {
-
-// CPU time of the whole process (the program's thread included), in ms.
-double cpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
 
 // The map's spot of a pavilion whose game, for a child of that class, is the screen.
 struct Cil {
@@ -39,16 +33,14 @@ constexpr Cil kCile[] = {
 };
 
 void BM_Games(benchmark::State& state) {
-    double virtualMs = 0, wallMs = 0, cpu = 0;
+    bench::WalkClock walk;
     for (auto _ : state) {
         try {
             zoo_test::Scenario p;
             p.addPlayer("Eva", 3, 3);
             p.toMap();
-            // Measured from the map on, in both clocks.
-            const auto t0 = std::chrono::steady_clock::now();
-            const platform::TimeMs v0 = p.driver().now();
-            const double c0 = cpuMs();
+            // Measured from the map on.
+            walk.measure(p.driver(), [&] {
             for (const Cil& c : kCile) {
                 auto& d = p.driver();
                 p.inProgram([&] { zoo::trida_hrace = static_cast<std::uint8_t>(c.trida); });
@@ -67,22 +59,13 @@ void BM_Games(benchmark::State& state) {
                 p.choose("MAPA");
                 p.reach([&] { return p.screen<zoo::frm_planek>().Visible(); }, 5000, "no map after MAPA");
             }
-            virtualMs += static_cast<double>(p.driver().now() - v0);
-            wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            cpu += cpuMs() - c0;
+            });
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
         }
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["virtual_ms"] = virtualMs / n;
-    state.counters["wall_ms"] = wallMs / n;
-    state.counters["cpu_ms"] = cpu / n;
-    state.counters["ratio"] = virtualMs / wallMs;
-    std::printf("fifteen games: %.0f ms of program time in %.0f ms wall time (%.0f ms CPU): %.0fx faster than real "
-                "time (%.0fx by CPU time; goal 100x)\n",
-                virtualMs / n, wallMs / n, cpu / n, virtualMs / wallMs, virtualMs / cpu);
+    walk.report(state, "fifteen games", 100);
 }
 BENCHMARK(BM_Games)->Unit(benchmark::kMillisecond)->Iterations(3);
 

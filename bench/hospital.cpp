@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "support/scenario.h"
+#include "walk_clock.h"
 #include "app/tabulky/spital.h"
 #include "world/frm_spital.h"
 
@@ -59,28 +60,19 @@ void prochazka_spitalem(Scenario& p) {
 }
 
 void BM_Hospital(benchmark::State& state) {
-    double virtualMs = 0, wallMs = 0;
+    bench::WalkClock walk;
     for (auto _ : state) {
         try {
             Scenario p;
             p.addPlayer("Eva", 2, 3);
             p.toMap();
-            const platform::TimeMs v0 = p.driver().now();
-            const auto t0 = std::chrono::steady_clock::now();
-            prochazka_spitalem(p);
-            wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            virtualMs += static_cast<double>(p.driver().now() - v0);
+            walk.measure(p.driver(), [&] { prochazka_spitalem(p); });
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
         }
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["virtual_ms"] = virtualMs / n;
-    state.counters["wall_ms"] = wallMs / n;
-    state.counters["ratio"] = virtualMs / wallMs;
-    std::printf("hospital: %.0f ms of program time in %.0f ms wall time: %.0fx faster than real time (goal 100x)\n",
-                virtualMs / n, wallMs / n, virtualMs / wallMs);
+    walk.report(state, "hospital", 100);
 }
 BENCHMARK(BM_Hospital)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -10,17 +10,17 @@
 #include <cstdio>
 
 #include "support/scenario.h"
+#include "walk_clock.h"
 
 namespace {
 
 void BM_MainRoad(benchmark::State& state) {
-    double virtualMs = 0, wallMs = 0;
+    bench::WalkClock walk;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
         try {
             zoo_test::Scenario s;
             s.addPlayer("Eva", 2, 3);
-            const platform::TimeMs v0 = s.driver().now();
+            walk.measure(s.driver(), [&] {
             s.toMap();
             for (int i = 0; i < 15; ++i) {
                 s.toPavilion(i);
@@ -28,19 +28,13 @@ void BM_MainRoad(benchmark::State& state) {
                 s.choose("MAPA");
                 s.waitForScreen("frm_planek");
             }
-            virtualMs += static_cast<double>(s.driver().now() - v0);
+            });
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
         }
-        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["virtual_ms"] = virtualMs / n;
-    state.counters["wall_ms"] = wallMs / n;
-    state.counters["ratio"] = virtualMs / wallMs;
-    std::printf("main road: %.0f ms of program time in %.0f ms wall time: %.0fx faster than real time (goal 50x)\n",
-                virtualMs / n, wallMs / n, virtualMs / wallMs);
+    walk.report(state, "main road", 50);
 }
 BENCHMARK(BM_MainRoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
