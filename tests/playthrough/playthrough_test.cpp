@@ -1,7 +1,6 @@
 // The whole game played through for a child of each class: every pavilion's game
 // three times right, the pharmacy, the hospital, the thank-you room and the credits,
-// with the results file checked after every award and cure. A game not built yet is
-// reported as skipped, never passed in silence.
+// with the results file checked after every award and cure.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -25,12 +24,10 @@ TEST_P(PlayThrough, FromTheIntroToTheEndOfTheCredits) {
     for (const auto& g : walk.played()) played += " " + g;
     for (const auto& g : walk.skipped()) skipped += " " + g;
     std::cout << "class " << cls << " played:" << played << "\n";
-    if (!skipped.empty()) {
-        std::cout << "class " << cls << " SKIPPED, not built yet (medicines given through the results store):"
-                  << skipped << "\n";
-        RecordProperty("skipped", skipped);
-    }
-    EXPECT_EQ(walk.played().size() + walk.skipped().size(), 15u);
+    // Every exercise is built: one that says it is not is a fault.
+    EXPECT_TRUE(walk.skipped().empty()) << "class " << cls << " found games not built (medicines given through "
+                                        << "the results store):" << skipped;
+    EXPECT_EQ(walk.played().size(), 15u);
     // The new player, 45 medicines, 15 cures.
     EXPECT_EQ(walk.checks(), 1 + 45 + 15);
 }
