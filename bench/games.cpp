@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "../tests/games/resitel.h"
+#include "../tests/support/solver.h"
 #include "games/drag/frm_hra15.h"
 #include "games/drag/frm_hra5.h"
 #include "support/scenario.h"

@@ -8,7 +8,7 @@
 
 #include "app/vysledky.h"
 #include "games/hry.h"
-#include "games/resitel_drag.h"
+#include "support/solver_drag.h"
 #include "platform/ui/message_box.h"
 
 namespace zoo_test {

@@ -14,7 +14,7 @@
 #include "app/spolecne.h"
 #include "app/vysledky.h"
 #include "games/hra.h"
-#include "games/resitel.h"
+#include "support/solver.h"
 #include "platform/ui/label.h"
 #include "support/scenario.h"
 

@@ -111,7 +111,7 @@ public:
             const std::string what = game + " round " + std::to_string(k) + " in " + pav;
             if (k > 1) guide(*h, "DALSI_U");
             s_.reach([&] { return s_.inputOn(); }, 30000, "input for " + what);
-            solve(d, *h);
+            vyres(d, *h);
             guide(*h, "KONTROLA");
             s_.reach([&] { return d.isLoaded("frm_bravo"); }, 5000, "the praise screen after " + what);
             praise(k, what);

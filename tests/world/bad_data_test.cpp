@@ -27,7 +27,7 @@
 #include "platform/ui/message_box.h"
 #include "app/spolecne.h"
 #include "app/vysledky.h"
-#include "games/resitel.h"
+#include "support/solver.h"
 #include "platform/files/profile.h"
 #include "app/frm_backgrnd.h"
 #include "guide/frm_kralik.h"
