@@ -6,7 +6,7 @@
 #include <set>
 
 #include "world/frm_kredity.h"
-#include "support/scenario.h"
+#include "support/on_the_map.h"
 
 namespace zoo_test {
 namespace {
@@ -15,13 +15,12 @@ namespace gfx = platform::gfx;
 namespace ui = platform::ui;
 using zoo::frm_kredity;
 
-class Credits : public ::testing::Test {
+class Credits : public OnTheMapTest {
 protected:
     void SetUp() override {
+        OnTheMapTest::SetUp();
+        if (HasFatalFailure()) return;
         try {
-            p_ = std::make_unique<Scenario>();
-            p_->addPlayer("Eva", 2, 3);
-            p_->toMap();
             p_->clickSpot(zoo::kMistoKralik);
             p_->waitForBubble();
             p_->choose("KONEC");
@@ -34,10 +33,8 @@ protected:
         zacatek_ = p_->driver().now();
         p_->driver().runUntilIdle();
     }
-    Scenario& p() { return *p_; }
     frm_kredity& kredity() { return p().driver().screen<frm_kredity>(); }
 
-    std::unique_ptr<Scenario> p_;
     platform::TimeMs zacatek_ = 0;
 };
 

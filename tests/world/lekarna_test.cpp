@@ -5,7 +5,7 @@
 #include "app/tabulky/lekarna.h"
 #include "platform/gfx/picture_io.h"
 #include "world/frm_lekarna.h"
-#include "support/scenario.h"
+#include "support/on_the_map.h"
 
 namespace zoo_test {
 namespace {
@@ -13,19 +13,13 @@ namespace {
 namespace gfx = platform::gfx;
 using zoo::frm_lekarna;
 
-class Pharmacy : public ::testing::Test {
+class Pharmacy : public OnTheMapTest {
 protected:
     void SetUp() override {
-        try {
-            p_ = std::make_unique<Scenario>();
-            p_->addPlayer("Eva", 2, 3);
-            p_->toMap();
-        } catch (const Stuck& e) {
-            FAIL() << e.what();
-        }
+        OnTheMapTest::SetUp();
+        if (HasFatalFailure()) return;
         prazdna_ = gfx::loadPicture((sampleTree() / "LEKARNA" / "POZADI.16M").string());
     }
-    Scenario& p() { return *p_; }
     frm_lekarna& lekarna() { return p().driver().screen<frm_lekarna>(); }
 
     // The map's guide, "LEKY", and the pharmacy with its video over.
@@ -61,7 +55,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<Scenario> p_;
     gfx::Bitmap prazdna_;
 };
 

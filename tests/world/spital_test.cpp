@@ -8,7 +8,7 @@
 #include "platform/gfx/picture_io.h"
 #include "platform/media/video.h"
 #include "world/frm_spital.h"
-#include "support/scenario.h"
+#include "support/on_the_map.h"
 
 namespace zoo_test {
 namespace {
@@ -36,18 +36,8 @@ gfx::Bitmap snimek_videa(const std::string& video, int k) {
     return std::move(clip.frames.at(static_cast<std::size_t>(k)));
 }
 
-class Hospital : public ::testing::Test {
+class Hospital : public OnTheMapTest {
 protected:
-    void SetUp() override {
-        try {
-            p_ = std::make_unique<Scenario>();
-            p_->addPlayer("Eva", 2, 3);
-            p_->toMap();
-        } catch (const Stuck& e) {
-            FAIL() << e.what();
-        }
-    }
-    Scenario& p() { return *p_; }
     platform::testing::Driver& d() { return p().driver(); }
     frm_spital& spital() { return d().screen<frm_spital>(); }
 
@@ -115,7 +105,6 @@ protected:
     }
     gfx::Bitmap obraz() { return spital().image(); }
 
-    std::unique_ptr<Scenario> p_;
 };
 
 TEST_F(Hospital, AFirstVisitShowsWardOneWithoutPatientsAndTheRabbitComesIn) {
