@@ -59,8 +59,18 @@ void Mixer::render(float* out, int frames) {
                             std::chrono::steady_clock::now().time_since_epoch()).count();
             v.firstRenderNs = nowNs;
         }
-        const float* s = v.sound->samples.data() + 2 * v.pos;
-        for (std::int64_t i = 0; i < 2 * k; ++i) out[i] += s[i];
+        constexpr float kScale = 1.0f / 32768.0f;
+        const Sound& snd = *v.sound;
+        const std::int16_t* s = snd.samples.data() + snd.channels * v.pos;
+        if (snd.channels == 2) {
+            for (std::int64_t i = 0; i < 2 * k; ++i) out[i] += s[i] * kScale;
+        } else {
+            for (std::int64_t i = 0; i < k; ++i) {
+                const float x = s[i] * kScale;
+                out[2 * i] += x;
+                out[2 * i + 1] += x;
+            }
+        }
         v.pos += k;
     }
     // Finished voices are dropped by the main thread (stop), which also releases

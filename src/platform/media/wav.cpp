@@ -64,15 +64,22 @@ double readSample(const std::uint8_t* p, int bytesPerSample, bool floating) {
 }
 
 
-// Band-limited resampling of interleaved stereo floats to the mixer's rate,
-// exactly outFrames long (the tail the filter holds back is flushed).
-std::vector<float> resampleStereo(const std::string& name, const std::vector<float>& src, int rate,
-                                  std::int64_t outFrames) {
-    std::vector<float> out;
-    const auto inFrames = static_cast<std::int64_t>(src.size() / 2);
-    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+std::int16_t toSample16(float x) {
+    return static_cast<std::int16_t>(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L));
+}
+
+// Band-limited resampling of interleaved floats (channels 1 or 2) to 16-bit
+// samples at the mixer's rate, exactly outFrames long (the tail the filter holds
+// back is flushed).
+std::vector<std::int16_t> resample(const std::string& name, const std::vector<float>& src, int channels,
+                                   int rate, std::int64_t outFrames) {
+    std::vector<std::int16_t> out;
+    out.reserve(static_cast<std::size_t>(outFrames) * static_cast<std::size_t>(channels));
+    const auto inFrames = static_cast<std::int64_t>(src.size()) / channels;
+    AVChannelLayout layout;
+    av_channel_layout_default(&layout, channels);
     SwrContext* raw = nullptr;
-    if (swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLT, kMixRate, &stereo, AV_SAMPLE_FMT_FLT, rate, 0,
+    if (swr_alloc_set_opts2(&raw, &layout, AV_SAMPLE_FMT_S16, kMixRate, &layout, AV_SAMPLE_FMT_FLT, rate, 0,
                             nullptr) < 0 || !raw)
         fail(name, "cannot create the resampler");
     std::unique_ptr<SwrContext, void (*)(SwrContext*)> ctx(raw, [](SwrContext* c) { swr_free(&c); });
@@ -85,8 +92,8 @@ std::vector<float> resampleStereo(const std::string& name, const std::vector<flo
     auto convert = [&](const float* in, int n) {
         const int room = swr_get_out_samples(ctx.get(), n);
         if (room < 0) fail(name, "resampling failed");
-        out.resize(static_cast<std::size_t>(got + room) * 2);
-        std::uint8_t* dst[1] = {reinterpret_cast<std::uint8_t*>(out.data() + got * 2)};
+        out.resize(static_cast<std::size_t>(got + room) * static_cast<std::size_t>(channels));
+        std::uint8_t* dst[1] = {reinterpret_cast<std::uint8_t*>(out.data() + got * channels)};
         const std::uint8_t* from[1] = {reinterpret_cast<const std::uint8_t*>(in)};
         const int r = swr_convert(ctx.get(), dst, room, in ? from : nullptr, n);
         if (r < 0) fail(name, "resampling failed");
@@ -95,12 +102,13 @@ std::vector<float> resampleStereo(const std::string& name, const std::vector<flo
     };
     while (done < inFrames) {
         const int n = static_cast<int>(std::min<std::int64_t>(inFrames - done, 1 << 15));
-        convert(src.data() + done * 2, n);
+        convert(src.data() + done * channels, n);
         done += n;
     }
     while (got < outFrames && convert(nullptr, 0) > 0) {
     }
-    out.resize(static_cast<std::size_t>(outFrames) * 2, 0.0f);
+    out.resize(static_cast<std::size_t>(outFrames) * static_cast<std::size_t>(channels), 0);
+    out.shrink_to_fit();
     return out;
 }
 
@@ -167,29 +175,27 @@ Sound decodeWav(std::span<const std::uint8_t> bytes, const std::string& name, st
     s.sourceFloat = floating;
     s.sourceFrames = static_cast<std::int64_t>(dataSize / static_cast<std::size_t>(stride));
 
-    {
-        const std::int64_t outFrames = s.sourceRate == kMixRate
-                                           ? s.sourceFrames
-                                           : (s.sourceFrames * kMixRate + s.sourceRate - 1) / s.sourceRate;
-        if (static_cast<std::uint64_t>(outFrames) * 2 * sizeof(float) > maxBytes)
-            fail(name, "too large to hold in memory");
-    }
-    // Source frames as stereo floats, then resampled to the mixer's rate.
+    s.channels = fmt.channels > 1 ? 2 : 1;
     const std::int64_t in = s.sourceFrames;
-    std::vector<float> src(static_cast<std::size_t>(in) * 2);
-    for (std::int64_t i = 0; i < in; ++i) {
-        const std::uint8_t* p = data + i * stride;
-        double l = readSample(p, bps, floating);
-        double r = fmt.channels > 1 ? readSample(p + bps, bps, floating) : l;
-        src[static_cast<std::size_t>(2 * i)] = static_cast<float>(std::clamp(l, -1.0, 1.0));
-        src[static_cast<std::size_t>(2 * i + 1)] = static_cast<float>(std::clamp(r, -1.0, 1.0));
-    }
+    const std::int64_t out =
+        s.sourceRate == kMixRate ? in : (in * kMixRate + s.sourceRate - 1) / s.sourceRate;
+    if (static_cast<std::uint64_t>(out) * static_cast<std::uint64_t>(s.channels) * sizeof(std::int16_t) > maxBytes)
+        fail(name, "too large to hold in memory");
+    const auto sample = [&](std::int64_t i, int c) {
+        return static_cast<float>(std::clamp(readSample(data + i * stride + c * bps, bps, floating), -1.0, 1.0));
+    };
     if (s.sourceRate == kMixRate) {
-        s.samples = std::move(src);
+        s.samples.resize(static_cast<std::size_t>(in * s.channels));
+        for (std::int64_t i = 0; i < in; ++i)
+            for (int c = 0; c < s.channels; ++c)
+                s.samples[static_cast<std::size_t>(i * s.channels + c)] = toSample16(sample(i, c));
         return s;
     }
-    const std::int64_t out = (in * kMixRate + s.sourceRate - 1) / s.sourceRate;
-    s.samples = resampleStereo(name, src, s.sourceRate, out);
+    // Source frames as floats, then resampled to the mixer's rate.
+    std::vector<float> src(static_cast<std::size_t>(in * s.channels));
+    for (std::int64_t i = 0; i < in; ++i)
+        for (int c = 0; c < s.channels; ++c) src[static_cast<std::size_t>(i * s.channels + c)] = sample(i, c);
+    s.samples = resample(name, src, s.channels, s.sourceRate, out);
     return s;
 }
 

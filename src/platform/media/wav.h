@@ -1,7 +1,8 @@
 #pragma once
 // Wave files (".WAV" and ".zvk" alike): PCM 8/16/24/32-bit integer or 32/64-bit
 // float, any rate, any channel count (the first two channels are kept). Decoded
-// once into the mixer's format: interleaved stereo float at 44.1 kHz.
+// once into the mixer's format: 16-bit samples at 44.1 kHz, one channel for a mono
+// file (played on both sides), else interleaved left/right.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,15 +26,22 @@ struct Sound {
     bool sourceFloat = false;
     std::int64_t sourceFrames = 0;
 
-    // Interleaved left/right at kMixRate.
-    std::vector<float> samples;
+    // 1 (mono) or 2 (interleaved left/right), at kMixRate.
+    int channels = 2;
+    std::vector<std::int16_t> samples;
 
-    std::int64_t frames() const { return static_cast<std::int64_t>(samples.size() / 2); }
+    std::int64_t frames() const { return static_cast<std::int64_t>(samples.size()) / channels; }
+    // One sample as a float in [-1, 1); channel 0 is left, 1 right (a mono sound
+    // gives the same for both).
+    float at(std::int64_t frame, int channel) const {
+        return samples[static_cast<std::size_t>(frame * channels + (channels == 2 ? channel : 0))] *
+               (1.0f / 32768.0f);
+    }
     // The true length of the recording, rounded up to a whole millisecond.
     TimeMs lengthMs() const {
         return sourceRate > 0 ? (sourceFrames * 1000 + sourceRate - 1) / sourceRate : 0;
     }
-    std::size_t bytes() const { return samples.size() * sizeof(float); }
+    std::size_t bytes() const { return samples.size() * sizeof(std::int16_t); }
 };
 
 // Throws RuntimeError (DeviceIO) naming `name` and the fault for anything that is

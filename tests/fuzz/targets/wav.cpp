@@ -1,7 +1,5 @@
 // The wave decoder on any bytes: a sound whose length agrees with what it says of
 // the source, or a RuntimeError naming the file.
-#include <cmath>
-
 #include "fuzz_support.h"
 #include "platform/media/wav.h"
 #include "platform/runtime/runtime_error.h"
@@ -11,11 +9,11 @@ using namespace platform;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         const media::Sound s = media::decodeWav({data, size}, "fuzz.wav");
-        if (s.samples.size() % 2 != 0) fuzz::fail("samples are not in left/right pairs");
+        if (s.channels != 1 && s.channels != 2) fuzz::fail("neither mono nor stereo");
+        if (s.samples.size() % static_cast<std::size_t>(s.channels) != 0) fuzz::fail("a frame cut short");
+        if ((s.channels == 2) != (s.sourceChannels > 1)) fuzz::fail("channels other than the file's");
         if (s.sourceRate <= 0 || s.sourceChannels <= 0 || s.sourceFrames < 0) fuzz::fail("bad source format");
         if (s.bytes() > media::kMaxMediaBytes) fuzz::fail("a sound over the memory budget");
-        for (float f : s.samples)
-            if (!std::isfinite(f)) fuzz::fail("a sample is not a number");
     } catch (const RuntimeError& e) {
         if (std::string_view(e.what()).find("fuzz.wav") == std::string_view::npos)
             fuzz::fail(std::string("error without the file name: ") + e.what());

@@ -7,6 +7,7 @@
 
 #include "fixtures.h"
 #include "platform/media/media_library.h"
+#include "platform/media/mixer.h"
 #include "platform/media/video.h"
 #include "platform/media/wav.h"
 #include "platform/runtime/runtime_error.h"
@@ -135,9 +136,9 @@ TEST(WavDecode, FormatsResampledToMixRate) {
         // The tone survives: a quarter of the way in, the level matches the source.
         std::int64_t at = s.frames() / 4;
         double t = double(at) * c.rate / 44100.0;
-        EXPECT_NEAR(s.samples[2 * at], 0.5 * std::sin(t * 0.05), 0.02);
+        EXPECT_NEAR(s.at(at, 0), 0.5 * std::sin(t * 0.05), 0.02);
         double right = c.channels == 2 ? 0.5 * std::sin(t * 0.1) : 0.5 * std::sin(t * 0.05);
-        EXPECT_NEAR(s.samples[2 * at + 1], right, 0.02);
+        EXPECT_NEAR(s.at(at, 1), right, 0.02);
     }
 }
 
@@ -157,13 +158,49 @@ TEST(WavDecode, ResamplingKeepsATonePure) {
         double err = 0, sig = 0;
         for (std::int64_t j = 2205; j < s.frames() - 2205; ++j) {
             const double exact = 0.5 * std::sin(2 * kPi * 1000.0 * double(j) / 44100.0);
-            const double d = s.samples[static_cast<std::size_t>(2 * j)] - exact;
+            const double d = s.at(j, 0) - exact;
             err += d * d;
             sig += exact * exact;
         }
         const double db = 10 * std::log10(err / sig);
         EXPECT_LT(db, -70.0);
     }
+}
+
+// Decoded sounds keep 16-bit samples, one channel for a mono file; the mixer
+// plays a mono sound on both sides, keeps a stereo sound's sides apart, adds
+// voices and clips their sum, and ends a voice where it was told.
+TEST(Mixer, MonoOnBothSidesStereoApartSumsClipped) {
+    const std::vector<double> mono(441, 0.25), stereo = [] {
+        std::vector<double> v;
+        for (int i = 0; i < 441; ++i) v.insert(v.end(), {0.5, -0.75});
+        return v;
+    }();
+    auto m = std::make_shared<const media::Sound>(media::decodeWav(media::encodeWav(mono, 1, 44100, 16), "m.wav"));
+    auto st = std::make_shared<const media::Sound>(media::decodeWav(media::encodeWav(stereo, 2, 44100, 16), "s.wav"));
+    ASSERT_EQ(m->channels, 1);
+    ASSERT_EQ(st->channels, 2);
+    EXPECT_EQ(m->bytes(), 441u * 2);
+    EXPECT_EQ(st->bytes(), 441u * 4);
+
+    media::Mixer mix;
+    std::vector<float> out(2 * 100);
+    const auto at = [&](int frame, int side) { return out[static_cast<std::size_t>(2 * frame + side)]; };
+    mix.start(m, 0, 50);
+    mix.render(out.data(), 100);
+    EXPECT_NEAR(at(0, 0), 0.25, 1e-3);
+    EXPECT_NEAR(at(49, 1), 0.25, 1e-3);
+    EXPECT_EQ(at(50, 0), 0.0f);  // the voice ended at frame 50
+    mix.stopAll();
+
+    mix.start(st, 0, 441);
+    mix.render(out.data(), 100);
+    EXPECT_NEAR(at(10, 0), 0.5, 1e-3);
+    EXPECT_NEAR(at(10, 1), -0.75, 1e-3);
+    mix.start(st, 0, 441);  // a second voice: -1.5 on the right is clipped
+    mix.render(out.data(), 100);
+    EXPECT_NEAR(at(10, 0), 1.0, 1e-3);
+    EXPECT_EQ(at(10, 1), -1.0f);
 }
 
 TEST(WavDecode, MalformedFilesFailNamingTheFile) {
