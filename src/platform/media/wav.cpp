@@ -73,8 +73,11 @@ std::int16_t toSample16(float x) {
 // back is flushed).
 std::vector<std::int16_t> resample(const std::string& name, const std::vector<float>& src, int channels,
                                    int rate, std::int64_t outFrames) {
+    // Room for the result and what the filter may hand out beyond it, so the
+    // buffer is allocated once.
+    constexpr std::int64_t kSlack = 1024;
     std::vector<std::int16_t> out;
-    out.reserve(static_cast<std::size_t>(outFrames) * static_cast<std::size_t>(channels));
+    out.reserve(static_cast<std::size_t>(outFrames + kSlack) * static_cast<std::size_t>(channels));
     const auto inFrames = static_cast<std::int64_t>(src.size()) / channels;
     AVChannelLayout layout;
     av_channel_layout_default(&layout, channels);
@@ -108,7 +111,7 @@ std::vector<std::int16_t> resample(const std::string& name, const std::vector<fl
     while (got < outFrames && convert(nullptr, 0) > 0) {
     }
     out.resize(static_cast<std::size_t>(outFrames) * static_cast<std::size_t>(channels), 0);
-    out.shrink_to_fit();
+    if (out.capacity() > out.size() + static_cast<std::size_t>(kSlack * channels)) out.shrink_to_fit();
     return out;
 }
 
