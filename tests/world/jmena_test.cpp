@@ -20,6 +20,18 @@ constexpr const char* kNoSelectionToDelete = "Перед тем, как удал
 namespace gfx = platform::gfx;
 namespace ui = platform::ui;
 
+// A disk that is full for every write beginning with `first` (a quote starts the
+// player list's lines, "[" the results file's sections); other writes go through.
+platform::files::WriteFunction diskFullFor(char first) {
+    return [first](int fd, const void* data, std::size_t n) -> ssize_t {
+        if (n > 0 && *static_cast<const char*>(data) == first) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, data, n);
+    };
+}
+
 class PlayerList : public ::testing::Test {
 protected:
     Scenario s;
@@ -318,13 +330,7 @@ TEST_F(PlayerList, AListThatCannotBeSavedUndoesTheChange) {
     {
         // Writing the player list fails (its lines start with a quote); the results
         // file could still be written.
-        platform::files::ScopedWriteFunction full([](int fd, const void* data, std::size_t n) -> ssize_t {
-            if (n > 0 && *static_cast<const char*>(data) == '"') {
-                errno = ENOSPC;
-                return -1;
-            }
-            return ::write(fd, data, n);
-        });
+        platform::files::ScopedWriteFunction full(diskFullFor('"'));
         create("Bob", 1, 2);
         auto box = d.messageBox();
         ASSERT_TRUE(box);
@@ -355,13 +361,7 @@ TEST_F(PlayerList, ANewPlayerWhoseResultsCannotBeSavedIsNotListed) {
     const std::string list = deti(), res = results();
     {
         // Writing the results file fails (it starts with a section line).
-        platform::files::ScopedWriteFunction full([](int fd, const void* data, std::size_t n) -> ssize_t {
-            if (n > 0 && *static_cast<const char*>(data) == '[') {
-                errno = ENOSPC;
-                return -1;
-            }
-            return ::write(fd, data, n);
-        });
+        platform::files::ScopedWriteFunction full(diskFullFor('['));
         create("Bob", 1, 2);
         auto box = d.messageBox();
         ASSERT_TRUE(box);
@@ -388,13 +388,7 @@ TEST_F(PlayerList, ANewPlayerNeverInheritsTheSectionOfADeletedOne) {
     zoo::aktualni_hrac.clear();
     {
         // The list cannot be saved: the program stops between the two files here.
-        platform::files::ScopedWriteFunction full([](int fd, const void* data, std::size_t n) -> ssize_t {
-            if (n > 0 && *static_cast<const char*>(data) == '"') {
-                errno = ENOSPC;
-                return -1;
-            }
-            return ::write(fd, data, n);
-        });
+        platform::files::ScopedWriteFunction full(diskFullFor('"'));
         create("Zoë", 1, 2);
         ASSERT_TRUE(d.messageBox());
         d.answer(ui::vbOK);

@@ -59,14 +59,13 @@ void Mixer::render(float* out, int frames) {
                             std::chrono::steady_clock::now().time_since_epoch()).count();
             v.firstRenderNs = nowNs;
         }
-        constexpr float kScale = 1.0f / 32768.0f;
         const Sound& snd = *v.sound;
         const std::int16_t* s = snd.samples.data() + snd.channels * v.pos;
         if (snd.channels == 2) {
-            for (std::int64_t i = 0; i < 2 * k; ++i) out[i] += s[i] * kScale;
+            for (std::int64_t i = 0; i < 2 * k; ++i) out[i] += s[i] * kSampleScale;
         } else {
             for (std::int64_t i = 0; i < k; ++i) {
-                const float x = s[i] * kScale;
+                const float x = s[i] * kSampleScale;
                 out[2 * i] += x;
                 out[2 * i + 1] += x;
             }

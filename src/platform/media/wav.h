@@ -14,6 +14,8 @@
 namespace platform::media {
 
 inline constexpr int kMixRate = 44100;
+// A decoded 16-bit sample times this is its level in [-1, 1).
+inline constexpr float kSampleScale = 1.0f / 32768.0f;
 // The memory decoded media may take in all (the media library's budget), and so
 // the most one decoded file may take.
 inline constexpr std::size_t kMaxMediaBytes = std::size_t(160) << 20;
@@ -34,8 +36,7 @@ struct Sound {
     // One sample as a float in [-1, 1); channel 0 is left, 1 right (a mono sound
     // gives the same for both).
     float at(std::int64_t frame, int channel) const {
-        return samples[static_cast<std::size_t>(frame * channels + (channels == 2 ? channel : 0))] *
-               (1.0f / 32768.0f);
+        return samples[static_cast<std::size_t>(frame * channels + (channels == 2 ? channel : 0))] * kSampleScale;
     }
     // The true length of the recording, rounded up to a whole millisecond.
     TimeMs lengthMs() const {
