@@ -5,5 +5,5 @@ set -euo pipefail
 ZOO_ROOT=$(cd "$(dirname "$0")" && pwd)
 . "$ZOO_ROOT/scripts/common.sh"
 zoo_install_packages
-zoo_build "$ZOO_ROOT/build"
+zoo_build_game "$ZOO_ROOT/build"
 exec "$ZOO_ROOT/build/zoo" --windir "$ZOO_ROOT/build/windows" "$@"

@@ -23,11 +23,24 @@ zoo_install_packages() {
   fi
 }
 
-# zoo_build DIR [cmake options...]
+# zoo_configure DIR [cmake options...]
+zoo_configure() {
+  local dir=$1; shift
+  cmake -S "$ZOO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+
+# zoo_build DIR [cmake options...]: everything, the tests and benchmarks too.
 zoo_build() {
   local dir=$1; shift
-  cmake -S "$ZOO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+  zoo_configure "$dir" "$@" || return 1
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# zoo_build_game DIR: only the program and its sample content.
+zoo_build_game() {
+  local dir=$1
+  zoo_configure "$dir" || return 1
+  cmake --build "$dir" -j "$(nproc)" --target zoo content
 }
 
 # zoo_build_fuzz DIR: the libFuzzer targets of tests/fuzz, built with clang (only

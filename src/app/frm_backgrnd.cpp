@@ -57,8 +57,6 @@ const ui::Layout kLayout = {
     // until they are copied out.
     ui::control("pomocny_pic").hidden().border(0).autoSize().autoRedraw().pointer(ui::gloveCursor()),
     ui::control("timer_huby").interval(75).disabled(),
-    ui::control("copy").transparent().autoSize().caption(
-        "Zoo - a free English adventure for children"),
 };
 
 // One running copy per settings folder: a second start with the same settings
@@ -137,11 +135,19 @@ void frm_backgrnd::Form_Load() {
         intro_pic.setTop((ui::Screen().Height() - 7200) / 2 / ui::Screen().TwipsPerPixelY());
 
         ui::Screen().setMousePointer(ui::kPointerDefault);
-        copy.setLeft(w - copy.Width());
-        copy.setTop(h - copy.Height());
     } catch (const platform::RuntimeError& e) {
         const int n = e.number();
-        std::fprintf(stderr, "zoo: start-up failed: error %d: %s\n", n, e.what());
+        if (cesta_dat == "ERROR") {
+            // No installation folder in the settings: say where they were looked for.
+            const auto ini = platform::files::defaultResolver().profilePath("TOVIKAR.INI");
+            std::fprintf(stderr,
+                         "zoo: start-up failed: the settings file %s has no key \"HD\" in section "
+                         "[Pelinka tovikar] (the installation folder); start the game with ./play.sh, "
+                         "or give the folder of a TOVIKAR.INI with --windir\n",
+                         ini.c_str());
+        } else {
+            std::fprintf(stderr, "zoo: start-up failed: error %d: %s\n", n, e.what());
+        }
         ui::Screen().setMousePointer(ui::kPointerDefault);
         if (n == 53 || n == 57 || n == 71 || n == 76)
             ui::MsgBox(kZadnyDisk, ui::vbCritical | ui::vbOKOnly, "Error");

@@ -31,7 +31,6 @@ public:
     platform::ui::PictureBox pomocny_pic{*this, "pomocny_pic"};
     platform::ui::Timer timer_huby{*this, "timer_huby"};
     platform::media::MediaPlayer MMControl1{*this, "MMControl1"};
-    platform::ui::Label copy{*this, "copy"};
 
     void Form_Load() override;
     void Form_Activate() override;

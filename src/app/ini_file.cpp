@@ -43,6 +43,10 @@ void cIniFile::DeleteSection() {
 
 void cIniFile::DeleteOwnSection() { lastReturnCode_ = pf::deleteOwnProfileSection(section_, path_); }
 
+void cIniFile::DeleteSectionUnlessRead(const std::vector<std::string>& readers) {
+    lastReturnCode_ = pf::deleteUnreadProfileSections(section_, readers, path_);
+}
+
 std::string cIniFile::INISection() const { return readBuffer(section_, std::nullopt, default_, path_); }
 
 void cIniFile::INISection(std::string_view text) {

@@ -33,6 +33,9 @@ public:
     void DeleteSection();
     // Deletes only the section spelled exactly as Section.
     void DeleteOwnSection();
+    // Deletes Section (every section named so without regard to case) but what a
+    // read of one of `readers` finds.
+    void DeleteSectionUnlessRead(const std::vector<std::string>& readers);
 
     // Every key name of Section, each followed by NUL, cut at 254 characters.
     std::string INISection() const;

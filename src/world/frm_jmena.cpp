@@ -404,16 +404,13 @@ void frm_jmena::smaz_hrace() {
         return;
     }
 
-    // While another listed player's name differs only in case, only the section
-    // spelled as this name goes: one of another spelling is that player's.
-    const bool dvojce = std::any_of(novy.begin(), novy.end(),
-                                    [&](const Hrac& h) { return text::equalNoCase(h.jmeno, jmeno); });
+    // A section another listed player still reads stays: in an older list two
+    // players of one name, or of names that differ only in case, read one section.
+    std::vector<std::string> zbyli;
+    for (const Hrac& h : novy) zbyli.push_back(h.jmeno);
     vysledky_ini().Path(cesta_hd + "\\VYSLEDKY.DAT");
     vysledky_ini().Section(jmeno);
-    if (dvojce)
-        vysledky_ini().DeleteOwnSection();
-    else
-        vysledky_ini().DeleteSection();
+    vysledky_ini().DeleteSectionUnlessRead(zbyli);
     zobraz_seznam();
 }
 

@@ -100,6 +100,30 @@ TEST_F(Startup, RefusalsShowTheirMessageAndEnd) {
     }
 }
 
+// The message box stays as it is; standard error says what was missing and how to start.
+TEST_F(Startup, MissingInstallationFolderIsExplainedOnStandardError) {
+    const char* cases[] = {"no settings file", "no HD key"};
+    for (const std::string c : cases) {
+        Install inst;
+        Scenario s(inst.options());
+        if (c == "no settings file")
+            fs::remove(s.windowsDir() / kSettingsFile);
+        else
+            writeFile(s.windowsDir() / kSettingsFile, "[Pelinka tovikar]\r\nCD=x\r\n");
+        ::testing::internal::CaptureStderr();
+        s.start();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(s.driver().messageBox()) << c;
+        EXPECT_EQ(s.driver().messageBox()->title, "Error") << c;
+        EXPECT_NE(err.find((s.windowsDir() / kSettingsFile).string()), std::string::npos) << c << ": " << err;
+        EXPECT_NE(err.find("\"HD\""), std::string::npos) << c << ": " << err;
+        EXPECT_NE(err.find("./play.sh"), std::string::npos) << c << ": " << err;
+        EXPECT_NE(err.find("--windir"), std::string::npos) << c << ": " << err;
+        EXPECT_EQ(err.find("no folder"), std::string::npos) << c << ": " << err;
+        s.driver().answer(ui::vbOK);
+    }
+}
+
 TEST_F(Startup, ColourCountChoosesTheKeyColour) {
     struct Case {
         int bits;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <sstream>
 
 #include "app/vysledky.h"
 #include "platform/files/atomic_file.h"
@@ -305,6 +306,93 @@ TEST_F(PlayerList, NamesDifferingInCaseKeepResultsOfTheirOwn) {
     EXPECT_TRUE(keys("TOM").empty());
     EXPECT_EQ(results().find("[T"), std::string::npos) << results();
 }
+
+// Deleting a player of an older list removes only the results no remaining player
+// reads: equal names and case twins without a section of their own share one.
+struct Deletion {
+    struct Section {
+        const char* name;
+        int medicines;  // the giraffes', at most 2: the award after the deletion adds one
+    };
+    const char* what;
+    std::vector<std::string> players;
+    std::vector<Section> sections;  // in file order
+    int deleted;                    // row
+    std::vector<std::string> left;  // sections afterwards, in file order
+    std::vector<int> reads;         // medicines of each remaining player, in list order
+};
+
+void PrintTo(const Deletion& d, std::ostream* os) { *os << d.what; }
+
+class PlayerListDeletion : public PlayerList, public ::testing::WithParamInterface<Deletion> {
+protected:
+    int medicines(const std::string& player) {
+        int n = 0;
+        s.inProgram([&] {
+            zoo::aktualni_hrac = player;
+            n = zoo::pocet_leku(0);
+        });
+        return n;
+    }
+    void award(const std::string& player) {
+        s.inProgram([&] {
+            zoo::aktualni_hrac = player;
+            std::string pav = "\\ZIRAFY";
+            zoo::udel_lek(pav);
+        });
+    }
+    static std::string list(const std::vector<std::string>& names) {
+        std::string t;
+        for (const auto& n : names) t += "\"" + n + "\",1,0\r\n";
+        return t;
+    }
+    std::vector<std::string> sections() {
+        std::vector<std::string> v;
+        std::istringstream in(results());
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line.front() == '[') v.push_back(line.substr(1, line.rfind(']') - 1));
+        return v;
+    }
+};
+
+TEST_P(PlayerListDeletion, KeepsWhatTheOthersReadAndTheirAwardsLandThere) {
+    const Deletion& c = GetParam();
+    open(list(c.players));
+    const auto p = zoo::pocatecni_vysledky();
+    for (const auto& sec : c.sections) {
+        ASSERT_NE(platform::files::writeOwnProfileSection(
+                      sec.name, {{"Leky", p.Leky}, {"CRC1", p.CRC1}, {"Vylecena", p.Vylecena}, {"CRC2", p.CRC2}},
+                      (s.hd() / "VYSLEDKY.DAT").string()),
+                  0);
+        for (int i = 0; i < sec.medicines; ++i) award(sec.name);
+    }
+    remove(c.deleted);
+
+    std::vector<std::string> remaining = c.players;
+    remaining.erase(remaining.begin() + c.deleted);
+    EXPECT_EQ(deti(), list(remaining));
+    EXPECT_EQ(sections(), c.left) << results();
+    for (std::size_t i = 0; i < remaining.size(); ++i) EXPECT_EQ(medicines(remaining[i]), c.reads[i]) << remaining[i];
+    award(remaining[0]);
+    EXPECT_EQ(medicines(remaining[0]), c.reads[0] + 1) << results();
+    for (std::size_t i = 1; i < remaining.size(); ++i) {
+        if (remaining[i] == remaining[0]) continue;
+        EXPECT_EQ(medicines(remaining[i]), c.reads[i]) << remaining[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OlderLists, PlayerListDeletion,
+    ::testing::Values(
+        Deletion{"EqualNames", {"Tom", "Tom", "Eva"}, {{"Tom", 1}, {"Eva", 0}}, 0, {"Tom", "Eva"}, {1, 0}},
+        Deletion{"TwinsSharingOwnerDeleted", {"Tom", "TOM"}, {{"Tom", 1}}, 0, {"Tom"}, {1}},
+        Deletion{"TwinsSharingOtherDeleted", {"Tom", "TOM"}, {{"Tom", 1}}, 1, {"Tom"}, {1}},
+        Deletion{"TwinsOfTheirOwn", {"Tom", "TOM"}, {{"Tom", 1}, {"TOM", 2}}, 0, {"TOM"}, {2}},
+        Deletion{"AThirdSpellingBothRead", {"Tom", "TOM"}, {{"tom", 2}}, 0, {"tom"}, {2}},
+        Deletion{"AThirdSpellingNobodyReads", {"Tom", "TOM"}, {{"Tom", 1}, {"tom", 2}}, 1, {"Tom"}, {1}},
+        Deletion{"TheLastOfTheName", {"Tom", "Eva"}, {{"Tom", 1}, {"tom", 2}, {"Eva", 0}}, 0, {"Eva"}, {0}},
+        Deletion{"CyrillicTwins", {"Маша", "МАША"}, {{"Маша", 2}}, 0, {"Маша"}, {2}}),
+    [](const ::testing::TestParamInfo<Deletion>& i) { return std::string(i.param.what); });
 
 TEST_F(PlayerList, TheNameBoxTakesNoQuotesBracketsOrControlsAndFifteenCharacters) {
     s.toPlayerList();

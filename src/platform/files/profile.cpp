@@ -137,6 +137,19 @@ struct IniDoc {
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
     }
 
+    void deleteUnreadSections(std::string_view section, const std::vector<std::string>& readers) {
+        std::vector<std::size_t> read;
+        for (const auto& r : readers) read.push_back(findSection(r));
+        std::vector<std::string> kept;
+        bool dropping = false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (const auto s = sectionName(lines[i]))
+                dropping = text::equalNoCase(*s, section) && std::find(read.begin(), read.end(), i) == read.end();
+            if (!dropping) kept.push_back(std::move(lines[i]));
+        }
+        lines = std::move(kept);
+    }
+
     void deleteSection(std::string_view section, bool own = false) {
         for (std::size_t h; (h = findSection(section, own)) != std::string::npos;) {
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(h),
@@ -347,6 +360,15 @@ std::int32_t deleteOwnProfileSection(std::string_view section, std::string_view 
     if (!validSection(section)) return 0;
     return editFile(fileName, resolver, [&](IniDoc& d) {
         d.deleteSection(section, true);
+        return true;
+    });
+}
+
+std::int32_t deleteUnreadProfileSections(std::string_view section, const std::vector<std::string>& readers,
+                                         std::string_view fileName, const PathResolver& resolver) {
+    if (!validSection(section)) return 0;
+    return editFile(fileName, resolver, [&](IniDoc& d) {
+        d.deleteUnreadSections(section, readers);
         return true;
     });
 }

@@ -78,5 +78,11 @@ std::int32_t writeOwnProfileSection(std::string_view section, const std::vector<
                                     const PathResolver& resolver = defaultResolver());
 std::int32_t deleteOwnProfileSection(std::string_view section, std::string_view fileName,
                                      const PathResolver& resolver = defaultResolver());
+// Deletes every section whose name matches `section` without regard to case,
+// but the ones that a read of one of `readers` finds: in an older file, names
+// that differ only in case (or are equal) may read one shared section.
+std::int32_t deleteUnreadProfileSections(std::string_view section, const std::vector<std::string>& readers,
+                                         std::string_view fileName,
+                                         const PathResolver& resolver = defaultResolver());
 
 }  // namespace platform::files
