@@ -15,6 +15,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screens.h"
@@ -83,8 +84,8 @@ frm_backgrnd::frm_backgrnd() {
     setCaption("Vendulix");
     ui::applyLayout(*this, kLayout);
     MMControl1.onDone = [this](int) { MMControl1_Done(); };
-    timer_huby.onTimer = [this] { timer_huby_Timer(); };
-    intro_pic.onClick = [this] { intro_pic_Click(); };
+    timer_huby.onTimer = ui::forward(this, &frm_backgrnd::timer_huby_Timer);
+    intro_pic.onClick = ui::forward(this, &frm_backgrnd::intro_pic_Click);
 }
 
 long long frm_backgrnd::pocet_barev(int planes, int bitsPerPixel) {

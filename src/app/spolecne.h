@@ -36,6 +36,11 @@ inline std::string aktualni_hrac;      // current player: the results file's sec
 inline std::uint8_t trida_hrace = 0;   // class 1..4
 inline std::uint8_t postavicka_hrace = 0;  // figure 0..11
 
+// Small state kept in a tag as decimal text: this value stands for none (no
+// control lit, nothing chosen).
+inline constexpr int kZadny = 99;
+inline constexpr const char* kZadnyTag = "99";
+
 // Accessor of the results file, alive until the program ends.
 cIniFile& vysledky_ini();
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screens.h"
@@ -162,26 +163,16 @@ std::string zapis_seznam(const std::vector<Hrac>& hraci) {
 
 frm_jmena::frm_jmena() {
     ui::applyLayout(*this, kLayout);
-    aktivni.onMouseMove = [this](int i, int b, int s, float x, float y) { aktivni_MouseMove(i, b, s, x, y); };
-    aktivni.onMouseDown = [this](int i, int b, int s, float x, float y) { aktivni_MouseDown(i, b, s, x, y); };
-    aktivni.onMouseUp = [this](int i, int b, int s, float x, float y) { aktivni_MouseUp(i, b, s, x, y); };
-    radek_se_jmeny.onMouseMove = [this](int i, int b, int s, float x, float y) {
-        radek_se_jmeny_MouseMove(i, b, s, x, y);
-    };
-    radek_se_jmeny.onMouseUp = [this](int i, int b, int s, float x, float y) {
-        radek_se_jmeny_MouseUp(i, b, s, x, y);
-    };
-    postavicky.onMouseMove = [this](int i, int b, int s, float x, float y) {
-        postavicky_MouseMove(i, b, s, x, y);
-    };
-    postavicky.onMouseUp = [this](int i, int b, int s, float x, float y) { postavicky_MouseUp(i, b, s, x, y); };
-    tridy_aktiv.onMouseMove = [this](int i, int b, int s, float x, float y) {
-        tridy_aktiv_MouseMove(i, b, s, x, y);
-    };
-    tridy_aktiv.onMouseUp = [this](int i, int b, int s, float x, float y) {
-        tridy_aktiv_MouseUp(i, b, s, x, y);
-    };
-    jmeno_hrace.onKeyPress = [this](int& k) { jmeno_hrace_KeyPress(k); };
+    aktivni.onMouseMove = ui::forward(this, &frm_jmena::aktivni_MouseMove);
+    aktivni.onMouseDown = ui::forward(this, &frm_jmena::aktivni_MouseDown);
+    aktivni.onMouseUp = ui::forward(this, &frm_jmena::aktivni_MouseUp);
+    radek_se_jmeny.onMouseMove = ui::forward(this, &frm_jmena::radek_se_jmeny_MouseMove);
+    radek_se_jmeny.onMouseUp = ui::forward(this, &frm_jmena::radek_se_jmeny_MouseUp);
+    postavicky.onMouseMove = ui::forward(this, &frm_jmena::postavicky_MouseMove);
+    postavicky.onMouseUp = ui::forward(this, &frm_jmena::postavicky_MouseUp);
+    tridy_aktiv.onMouseMove = ui::forward(this, &frm_jmena::tridy_aktiv_MouseMove);
+    tridy_aktiv.onMouseUp = ui::forward(this, &frm_jmena::tridy_aktiv_MouseUp);
+    jmeno_hrace.onKeyPress = ui::forward(this, &frm_jmena::jmeno_hrace_KeyPress);
 }
 
 // --- paths and drawing --------------------------------------------------------------
@@ -317,7 +308,7 @@ void frm_jmena::zobraz_seznam() {
         }
         sipka(kNahoru, f != 1);
         sipka(kDolu, cislo(radek_se_jmeny(4).Tag()) != n);
-        setTag("99");
+        setTag(kZadnyTag);
     }
     for (int r = 0; r < kRadky; ++r) radek_se_jmeny(r).setForeColor(kCerna);
 }
@@ -441,7 +432,7 @@ void frm_jmena::Form_Load() {
     Move((ui::Screen().Width() - 640 * tpp) / 2, (ui::Screen().Height() - 480 * tppY) / 2, 640 * tpp, 480 * tppY);
     setPicture(nacti_obrazek(obrazek("POZADI")));
     prvni_zobrazeny = 1;
-    setTag("99");
+    setTag(kZadnyTag);
     zvolena_postavicka = kNevybrano;
     zvolena_trida = kNevybrano;
     nacti_hrace();
@@ -449,9 +440,9 @@ void frm_jmena::Form_Load() {
 
 void frm_jmena::Form_MouseMove(int, int, float, float) {
     if (help.Visible()) help.setVisible(false);
-    if (cislo(Tag()) != 99) {
+    if (cislo(Tag()) != kZadny) {
         vycisti_stary_aktiv();
-        setTag("99");
+        setTag(kZadnyTag);
     }
 }
 
@@ -459,7 +450,7 @@ void frm_jmena::aktivni_MouseMove(int Index, int Button, int, float, float) {
     if (Button != 0) return;
     const int tag = cislo(Tag());
     if (tag == Index) return;
-    if (tag != 99) vycisti_stary_aktiv();
+    if (tag != kZadny) vycisti_stary_aktiv();
     setTag(std::to_string(Index));
     rozsvit(kTlacitka[Index].najeti, kTlacitka[Index].misto.x, kTlacitka[Index].misto.y);
 }
@@ -491,16 +482,16 @@ void frm_jmena::aktivni_MouseUp(int Index, int Button, int, float, float) {
 void frm_jmena::radek_se_jmeny_MouseMove(int Index, int Button, int, float, float) {
     if (Button != 0) return;
     const int tag = cislo(Tag());
-    if (tag == 99 || tag == Index) return;
+    if (tag == kZadny || tag == Index) return;
     vycisti_stary_aktiv();
-    setTag("99");
+    setTag(kZadnyTag);
 }
 
 void frm_jmena::radek_se_jmeny_MouseUp(int Index, int Button, int, float, float) {
     if (Button != ui::kLeftButton) return;
     const int s = cislo(radek_se_jmeny(Index).Tag());
     if (s < 1 || s > pocet_hracu) return;
-    if (cislo(Tag()) != 99) vycisti_stary_aktiv();
+    if (cislo(Tag()) != kZadny) vycisti_stary_aktiv();
     setTag(std::to_string(Index));
     const int ck = postavicky_hracu[static_cast<std::size_t>(s)];
     const tabulky::Bod& b = tabulky::kPostavicky[ck].zvyrazneni;
@@ -512,7 +503,7 @@ void frm_jmena::postavicky_MouseMove(int Index, int Button, int, float, float) {
     if (Button != 0) return;
     const int tag = cislo(Tag());
     if (tag == Index) return;
-    if (tag != 99) vycisti_stary_aktiv();
+    if (tag != kZadny) vycisti_stary_aktiv();
     setTag(std::to_string(Index));
     const tabulky::Bod& b = tabulky::kPostavicky[static_cast<std::size_t>(Index)].zvyrazneni;
     rozsvit("A" + std::to_string(Index), b.x, b.y);

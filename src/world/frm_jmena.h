@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/spolecne.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -18,7 +19,7 @@
 namespace zoo {
 
 inline constexpr int kMaxHracu = 24;
-inline constexpr std::uint8_t kNevybrano = 99;
+inline constexpr std::uint8_t kNevybrano = kZadny;
 
 // One player as "deti.dat" stores it.
 struct Hrac {
@@ -66,7 +67,7 @@ public:
     void jmeno_hrace_KeyPress(int& KeyAscii);
 
     // The list (slots 1..pocet_hracu in use; slot 0 unused) and the choices for a
-    // new player (99: none). Only this screen changes them.
+    // new player (kNevybrano: none). Only this screen changes them.
     std::array<std::string, kMaxHracu + 1> jmena_hracu{};
     std::array<std::uint8_t, kMaxHracu + 1> tridy_hracu{};
     std::array<std::uint8_t, kMaxHracu + 1> postavicky_hracu{};

@@ -6,6 +6,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/input.h"
 #include "platform/ui/layout.h"
 
@@ -91,8 +92,8 @@ const std::array<RadekTitulku, kPocetTitulku>& titulky_kreditu() { return kTitul
 
 frm_kredity::frm_kredity() {
     ui::applyLayout(*this, kRozvrzeni);
-    Timer1.onTimer = [this] { Timer1_Timer(); };
-    Timer2.onTimer = [this] { Timer2_Timer(); };
+    Timer1.onTimer = ui::forward(this, &frm_kredity::Timer1_Timer);
+    Timer2.onTimer = ui::forward(this, &frm_kredity::Timer2_Timer);
     for (ui::PictureBox* p : {&Picture1, &titulky, &levy, &pravy}) p->onClick = [] { konec(); };
 }
 

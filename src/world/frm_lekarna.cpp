@@ -9,6 +9,7 @@
 #include "platform/runtime/event_loop.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -34,8 +35,8 @@ const ui::Layout kRozvrzeni = {
 frm_lekarna::frm_lekarna() {
     ui::applyLayout(*this, kRozvrzeni);
     MMControl1.onDone = [this](int) { MMControl1_Done(); };
-    kralik_cmd.onClick = [this] { kralik_cmd_Click(); };
-    kralik_cmd.onMouseMove = [this](int b, int s, float x, float y) { kralik_cmd_MouseMove(b, s, x, y); };
+    kralik_cmd.onClick = ui::forward(this, &frm_lekarna::kralik_cmd_Click);
+    kralik_cmd.onMouseMove = ui::forward(this, &frm_lekarna::kralik_cmd_MouseMove);
 }
 
 void frm_lekarna::Form_Load() {

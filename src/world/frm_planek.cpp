@@ -8,6 +8,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/screens.h"
@@ -80,11 +81,11 @@ const std::array<AktivniMisto, kPocetMist>& aktivni_mista() { return kMista; }
 
 frm_planek::frm_planek() {
     ui::applyLayout(*this, rozvrzeni());
-    aktivni.onMouseMove = [this](int i, int b, int s, float x, float y) { aktivni_MouseMove(i, b, s, x, y); };
-    aktivni.onMouseUp = [this](int i, int b, int s, float x, float y) { aktivni_MouseUp(i, b, s, x, y); };
-    video.onClick = [this] { video_Click(); };
-    animace.onTimer = [this] { animace_Timer(); };
-    timer_hlaseni.onTimer = [this] { timer_hlaseni_Timer(); };
+    aktivni.onMouseMove = ui::forward(this, &frm_planek::aktivni_MouseMove);
+    aktivni.onMouseUp = ui::forward(this, &frm_planek::aktivni_MouseUp);
+    video.onClick = ui::forward(this, &frm_planek::video_Click);
+    animace.onTimer = ui::forward(this, &frm_planek::animace_Timer);
+    timer_hlaseni.onTimer = ui::forward(this, &frm_planek::timer_hlaseni_Timer);
     MMControl2.onDone = [this](int) { MMControl2_Done(); };
 }
 

@@ -17,6 +17,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/message_box.h"
@@ -81,9 +82,9 @@ void smaz_zvuky() {
 
 frm_spital::frm_spital() {
     ui::applyLayout(*this, rozvrzeni());
-    maskovany_kralik.onClick = [this] { maskovany_kralik_Click(); };
-    maskovany_kralik.onMouseMove = [this](int b, int s, float x, float y) { maskovany_kralik_MouseMove(b, s, x, y); };
-    aktivni.onClick = [this](int i) { aktivni_Click(i); };
+    maskovany_kralik.onClick = ui::forward(this, &frm_spital::maskovany_kralik_Click);
+    maskovany_kralik.onMouseMove = ui::forward(this, &frm_spital::maskovany_kralik_MouseMove);
+    aktivni.onClick = ui::forward(this, &frm_spital::aktivni_Click);
 }
 
 int frm_spital::pokoj() const { return static_cast<int>(txt::Val(Tag())); }
