@@ -55,7 +55,6 @@ public:
 
     // State the tests read.
     int pozice_snimku() const { return pozice_snimku_; }
-    int pocet_snimku() const { return pocet_snimku_; }
     // The frame (counted from 1) at the current position; 0 when none.
     int aktualni_snimek() const;
     bool klik_bezi() const { return klik_bezi_; }

@@ -37,8 +37,6 @@ public:
     void Form_Unload() override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
 
-    // The doctor scene is still to be played.
-    bool doktor() const { return doktor_; }
     // The doctor scene is playing (input blocked).
     bool doktor_hraje() const { return blokace_.has_value(); }
 

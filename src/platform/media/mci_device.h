@@ -119,7 +119,6 @@ public:
     // Frames for video, milliseconds for sound.
     std::int64_t position() const;
     std::int64_t length() const;
-    gfx::Handle displayWindow() const { return hWnd_; }
     const VideoClip* video() const { return video_.get(); }
     const Sound* sound() const { return sound_.get(); }
     // The frame that shows now (nullptr when no video is open).

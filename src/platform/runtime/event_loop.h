@@ -109,8 +109,6 @@ public:
     std::uint64_t turns() const { return turns_; }
     // Earliest pending deadline of a timer or scheduled callback, or kForever.
     TimeMs nextDeadline();
-    // Whether posted work or input is waiting to be processed.
-    bool hasPendingWork() const { return !posted_.empty(); }
     // True while a doEvents() that found nothing pending lets the clock move on by
     // its millisecond (the backend's wait runs inside it). A lockstep test backend
     // tells such a step of a yielding handler from a real wait by this.
