@@ -871,6 +871,14 @@ struct Sdl2Backend::Impl {
         }
     }
 
+    void warpPointer(gfx::Point p) {
+        // The centre of the emulated pixel, in window coordinates.
+        const std::int64_t ox = dst.x + (2 * std::int64_t{p.x} + 1) * dst.w / (2 * std::int64_t{screen.width});
+        const std::int64_t oy = dst.y + (2 * std::int64_t{p.y} + 1) * dst.h / (2 * std::int64_t{screen.height});
+        SDL_WarpMouseInWindow(window, static_cast<int>(outW > 0 ? ox * winW / outW : ox),
+                              static_cast<int>(outH > 0 ? oy * winH / outH : oy));
+    }
+
     gfx::Bitmap readBack() {
         if (surfacePath) {
             if (dirty) show();
@@ -932,6 +940,7 @@ gfx::Point Sdl2Backend::pointer() const { return impl_->pointer; }
 AudioOutput& Sdl2Backend::audio() { return impl_->audioOut; }
 void Sdl2Backend::beep() { impl_->audioOut.beep(); }
 gfx::Bitmap Sdl2Backend::readBack() { return impl_->readBack(); }
+void Sdl2Backend::warpPointer(gfx::Point p) { impl_->warpPointer(p); }
 int Sdl2Backend::scale() const { return impl_->wholeFactor; }
 Sdl2Backend::Presentation Sdl2Backend::presentation() const {
     return impl_->surfacePath ? Presentation::Surface : Presentation::Renderer;
