@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 ZOO_PACKAGES=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation2
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation2 libxfixes-dev libx11-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   espeak-ng xvfb xauth)

@@ -162,17 +162,42 @@ void Desktop::composeRegion(const gfx::Rect& region) {
     }
 }
 
+bool Desktop::showsOnScreen(const Window& w, gfx::Point p) const {
+    const Window* c = &w;
+    for (;;) {
+        const gfx::Rect cr = c->clientRect();
+        p = {p.x + cr.x, p.y + cr.y};  // now in the container's client pixels (screen pixels for a form)
+        const Window* up = c->container();
+        if (!up) break;
+        if (p.x < 0 || p.y < 0 || p.x >= up->ScaleWidth() || p.y >= up->ScaleHeight()) return false;
+        const auto& ws = up->windows_;
+        auto it = std::find(ws.begin(), ws.end(), c);
+        if (it == ws.end()) return false;
+        for (++it; it != ws.end(); ++it)
+            if ((*it)->Visible() && (*it)->rect().contains(p.x, p.y)) return false;
+        c = up;
+    }
+    auto it = std::find(forms_.begin(), forms_.end(), c);
+    if (it == forms_.end()) return false;
+    for (++it; it != forms_.end(); ++it)
+        if ((*it)->Visible() && (*it)->clientRect().contains(p.x, p.y)) return false;
+    return true;
+}
+
 void Desktop::drawOverlays(gfx::Bitmap& screen) {
     // The caret of the focused box, when its form is on top: the inverse of what
-    // the box shows there, so drawing it twice changes nothing.
+    // the box shows there, so drawing it twice changes nothing. A window in front
+    // of the box (a pop-up brought to the front) hides it.
     gfx::Rect sr = caretScreenRect();
     if (!sr.empty()) {
         TextBox* t = active_->focus_;
         gfx::Point o = t->screenOrigin();
         int bw = t->borderWidth();
         for (int y = sr.y; y < sr.bottom(); ++y)
-            for (int x = sr.x; x < sr.right(); ++x)
-                screen.setPixel(x, y, t->surface().pixel(x - o.x - bw, y - o.y - bw) ^ 0x00FFFFFFu);
+            for (int x = sr.x; x < sr.right(); ++x) {
+                const gfx::Point p{x - o.x - bw, y - o.y - bw};
+                if (showsOnScreen(*t, p)) screen.setPixel(x, y, t->surface().pixel(p.x, p.y) ^ 0x00FFFFFFu);
+            }
     }
     for (const auto& b : boxes_) b->draw(screen);
 }

@@ -151,6 +151,9 @@ private:
     // --- composing ---
     void composeRegion(const gfx::Rect& r);
     gfx::Rect caretScreenRect() const;
+    // Whether client pixel p of w reaches the screen: inside every container's
+    // client area, and no window or form in front of w covers it.
+    bool showsOnScreen(const Window& w, gfx::Point p) const;
     void drawOverlays(gfx::Bitmap& screen);
 
     EventLoop& loop_;

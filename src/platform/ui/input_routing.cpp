@@ -84,7 +84,10 @@ Cursor Desktop::cursorFor(const Widget* w) const {
         case kPointerHourglass: return hourglassCursor();
         case kPointerIBeam: return iBeamCursor();
         case kPointerDefault:
-            return dynamic_cast<const TextBox*>(w) ? iBeamCursor() : nullptr;
+            // A control without a pointer of its own shows its screen's (a sprite on
+            // the guide's screen shows the glove, not the system arrow).
+            if (dynamic_cast<const TextBox*>(w)) return iBeamCursor();
+            return cursorFor(w->container() ? static_cast<const Widget*>(w->container()) : nullptr);
         default: return nullptr;
     }
 }

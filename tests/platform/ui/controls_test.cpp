@@ -17,6 +17,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/screens.h"
 #include "platform/ui/sorted_list.h"
 #include "platform/ui/text_box.h"
@@ -126,6 +127,80 @@ TEST_F(Controls, BackspaceDeletesEnterInsertsNothingAndMovesTheFocusInTheHandler
     type("q");
     EXPECT_EQ(f.odpoved(2).Text(), "");
     EXPECT_EQ(f.odpoved(3).Text(), "q");
+}
+
+// A pop-up shown while a mark is held and brought to the front over the answer box,
+// as the exercises' correct-answer pop-up is.
+class frm_popup : public Form {
+public:
+    PictureBox okenko{*this, "okenko"};  // made before the box: behind it until brought forward
+    TextBox odpoved{*this, "odpoved"};
+    Label znacka{*this, "znacka"};
+    frm_popup() {
+        applyLayout(*this, {
+                               control("okenko").at(0, 0, 200, 40).border(0).backColor(gfx::rgb(255, 255, 0)).hidden(),
+                               control("odpoved").at(10, 10, 100, 20).text("cat"),
+                               control("znacka").at(300, 10, 16, 16).caption("!"),
+                           });
+        znacka.onMouseDown = [this](int, int, float, float) {
+            okenko.setVisible(true);
+            okenko.ZOrder(0);
+        };
+        znacka.onMouseUp = [this](int, int, float, float) { okenko.setVisible(false); };
+    }
+};
+
+TEST_F(Controls, TheCaretShowsOnlyWhereNoWindowInFrontCoversItsBox) {
+    auto& f = app.screens().get<frm_popup>();
+    f.Show();
+    app.loop().doEvents();
+    TextBox& box = f.odpoved;
+    ASSERT_TRUE(box.hasFocus());
+    const gfx::Point o = box.screenOrigin();
+    const int bw = box.borderWidth();
+    const gfx::Rect caret = box.caretRect().offset(o.x + bw, o.y + bw);
+    ASSERT_FALSE(caret.empty());
+    const gfx::Point mark = f.znacka.screenOrigin();
+    auto mouse = [&](InputEvent::Kind k) {
+        InputEvent e;
+        e.kind = k;
+        e.x = mark.x + 4;
+        e.y = mark.y + 4;
+        e.button = kLeftButton;
+        backend.inject(e);
+        app.loop().doEvents();
+    };
+    // Each caret pixel: the pop-up's where the pop-up lies over it, else the inverse
+    // of the box.
+    auto expectCaret = [&](const gfx::Rect& popup, const char* where) {
+        const gfx::Bitmap& s = backend.lastFrame();
+        for (int y = caret.y; y < caret.bottom(); ++y)
+            for (int x = caret.x; x < caret.right(); ++x) {
+                const gfx::Color want = popup.contains(x, y) ? gfx::rgb(255, 255, 0)
+                                                             : box.surface().at(x - o.x - bw, y - o.y - bw) ^ 0x00FFFFFFu;
+                ASSERT_EQ(s.at(x, y), want) << where << " at " << x << "," << y;
+            }
+    };
+    expectCaret({}, "no pop-up");
+    const int half = caret.y + caret.h / 2;
+    const struct {
+        const char* where;
+        gfx::Rect popup;  // form pixels (the form is at the screen's origin)
+    } cases[] = {
+        {"over the whole box", {0, 0, 200, 40}},
+        {"over the caret's upper half", {0, 0, 200, half - f.clientRect().y}},
+        {"beside the box", {150, 0, 100, 40}},
+    };
+    for (const auto& c : cases) {
+        f.okenko.setRect(c.popup);
+        mouse(InputEvent::Kind::MouseDown);
+        ASSERT_TRUE(f.okenko.Visible()) << c.where;
+        app.loop().sleepFor(2000);  // the mark held while the caret would blink
+        const gfx::Rect cr = f.clientRect();
+        expectCaret(c.popup.offset(cr.x, cr.y), c.where);
+        mouse(InputEvent::Kind::MouseUp);
+        expectCaret({}, "the pop-up gone");
+    }
 }
 
 TEST_F(Controls, TheRegistryCreatesOnFirstUseAndAfreshAfterUnload) {

@@ -50,6 +50,9 @@ public:
     // The emulated screen as the window shows it, read back from the renderer (one
     // sample per emulated pixel). Shows any frame still waiting first. For tests.
     gfx::Bitmap readBack();
+    // Moves the system pointer onto the emulated pixel p, as a hand on the mouse
+    // would; the move arrives as input. For tests.
+    void warpPointer(gfx::Point p);
     // The whole factor the screen is shown at, or 0 for a fractional fit.
     int scale() const;
 
