@@ -29,7 +29,11 @@ Handle handleOf(const std::shared_ptr<gfx::HandleObject>& obj) {
 
 }  // namespace
 
-void setDeviceCaps(const DeviceCaps& caps) { gCaps = caps; }
+void setDeviceCaps(const DeviceCaps& caps) {
+    gCaps = caps;
+    // Colours compare as a display of this depth stores them.
+    gfx::setStorageBits(caps.planes == 1 ? caps.bitsPixel : 24);
+}
 const DeviceCaps& deviceCaps() { return gCaps; }
 
 gfx::DeviceContext* dcFromHandle(HDC hdc) { return table().lookupAs<DeviceContext>(hdc); }
@@ -186,7 +190,7 @@ Color GetPixel(HDC hdc, int x, int y) {
     if (!dc) return kClrInvalid;
     const gfx::Bitmap& b = dc->readBitmap();
     if (!b.inside(x, y)) return kClrInvalid;
-    return gfx::stored(b.at(x, y));
+    return b.at(x, y);
 }
 
 Color SetPixel(HDC hdc, int x, int y, Color c) {
@@ -194,7 +198,7 @@ Color SetPixel(HDC hdc, int x, int y, Color c) {
     if (!dc) return kClrInvalid;
     gfx::Bitmap& b = dc->drawBitmap();
     if (!b.inside(x, y)) return kClrInvalid;
-    b.setPixel(x, y, gfx::stored(rgbOnly(c)));
+    b.setPixel(x, y, rgbOnly(c));
     dc->drawn({x, y, 1, 1});
     return b.at(x, y);
 }
@@ -271,7 +275,7 @@ bool LineTo(HDC hdc, int x, int y) {
     gfx::Point from = dc->position, to{x, y};
     dc->position = to;
     if (pen.style == PS_NULL) return true;
-    gfx::Rect r = gfx::drawLine(dc->drawBitmap(), from, to, gfx::stored(pen.color), pen.width, pen.width > 1);
+    gfx::Rect r = gfx::drawLine(dc->drawBitmap(), from, to, pen.color, pen.width, pen.width > 1);
     dc->drawn(r);
     return true;
 }
@@ -281,7 +285,7 @@ bool ExtFloodFill(HDC hdc, int x, int y, Color color, unsigned type) {
     if (!dc || (type != FLOODFILLBORDER && type != FLOODFILLSURFACE)) return false;
     const BrushObject& br = *dc->brush();
     if (br.hollow) return false;
-    gfx::Rect r = gfx::floodFill(dc->drawBitmap(), x, y, rgbOnly(color), gfx::stored(br.color),
+    gfx::Rect r = gfx::floodFill(dc->drawBitmap(), x, y, rgbOnly(color), br.color,
                                  type == FLOODFILLBORDER ? gfx::FloodMode::Border : gfx::FloodMode::Surface);
     dc->drawn(r);
     return !r.empty();

@@ -396,4 +396,35 @@ TEST(DeviceCaps, ReportsTheScreenSetting) {
     EXPECT_EQ(GetDeviceCaps(0, BITSPIXEL), 24);
 }
 
+// The display's depth decides which colours are one colour; pixels keep theirs.
+TEST(DeviceCaps, TheDepthDecidesWhichColoursCompareEqual) {
+    // Sprite pixels beside the key: which of them the keyed copy takes for it.
+    const Color sprite[] = {kMagenta, rgb(248, 0, 248), rgb(255, 4, 255), rgb(255, 0, 240), rgb(254, 0, 255)};
+    const struct {
+        int bits;
+        const char* keyed;  // per sprite pixel: 'k' drawn as the key
+    } cases[] = {{24, "k...."}, {16, "kk..k"}, {15, "kkk.k"}};
+    for (const auto& c : cases) {
+        setDeviceCaps({640, 480, c.bits, 1, 96});
+        EXPECT_EQ(gfx::storageBits(), c.bits);
+        Bitmap src(5, 1);
+        for (int i = 0; i < 5; ++i) src.setPixel(i, 0, sprite[i]);
+        Bitmap dst(5, 1, kC, rgb(0, 200, 0));
+        gfx::keyedCopy(dst, 0, 0, src, kMagenta, Bitmap(dst));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(dst.at(i, 0), c.keyed[i] == 'k' ? rgb(0, 200, 0) : sprite[i]) << c.bits << " bits, pixel " << i;
+
+        // Drawing keeps every bit: a colour reads back as given.
+        HDC dc = CreateCompatibleDC(0);
+        HBITMAP b = CreateCompatibleBitmap(0, 4, 4);
+        SelectObject(dc, b);
+        SetPixel(dc, 1, 1, rgb(255, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 1, 1), rgb(255, 0, 0)) << c.bits;
+        DeleteDC(dc);
+        DeleteObject(b);
+    }
+    setDeviceCaps({});
+    EXPECT_EQ(gfx::storageBits(), 24);
+}
+
 }  // namespace
