@@ -32,9 +32,11 @@ struct BlitColors {
 };
 
 // Copies the w x h block at (sx, sy) of src onto (x, y) of dst combined by rop.
-// Source pixels outside src read as black (after conversion: as the converted black);
-// destination pixels outside dst are dropped. src and dst may be the same bitmap,
-// with overlapping blocks. An unknown rop copies nothing and returns an empty rect.
+// Only src's own pixels are copied: where the block reaches past src's edge, dst
+// stays as it was (BLACKNESS and WHITENESS, which take no source, fill the whole
+// block); destination pixels outside dst are dropped. src and dst may be the same
+// bitmap, with overlapping blocks. Returns the rectangle of dst written; an unknown
+// rop copies nothing and returns an empty rect.
 Rect bitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy,
             std::uint32_t rop, const BlitColors& colors = {});
 

@@ -232,10 +232,12 @@ bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::u
         changed = gfx::bitBlt(to, x, y, w, h, from, sx, sy, rop, colors);
     } else if (s->target() && s->target() == d->target()) {
         // Composite and surface of one window: copy the source block first, since
-        // writing the surface may invalidate the composite.
-        gfx::Bitmap block(w > 0 ? w : 0, h > 0 ? h : 0, from.format());
-        gfx::bitBlt(block, 0, 0, w, h, from, sx, sy, SRCCOPY);
-        changed = gfx::bitBlt(to, x, y, w, h, block, 0, 0, rop, colors);
+        // writing the surface may invalidate the composite. Only its part inside
+        // the source, which is all the copy may paint.
+        const gfx::Rect part = gfx::Rect{sx, sy, w, h}.intersect(from.bounds());
+        gfx::Bitmap block(part.w, part.h, from.format());
+        gfx::bitBlt(block, 0, 0, part.w, part.h, from, part.x, part.y, SRCCOPY);
+        changed = gfx::bitBlt(to, x + part.x - sx, y + part.y - sy, part.w, part.h, block, 0, 0, rop, colors);
     } else {
         changed = gfx::bitBlt(to, x, y, w, h, from, sx, sy, rop, colors);
     }
