@@ -1,6 +1,8 @@
 // The keyed draw that every transparent picture goes through (a 640 x 398 bitmap
 // onto a memory DC, with the mask recipe's result in one pass), against one memcpy
-// of the same pixels. Prints the ratio; the goal is at most 3x.
+// of the same pixels, on a 24-bit display and on a 16-bit one (where the guide's
+// frames drawn on 248,0,248 are keyed with 255,0,255). Prints the ratios; the goal
+// is at most 3x.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -18,15 +20,16 @@ using platform::gfx::rgb;
 constexpr int kW = 640, kH = 398;
 constexpr Color kKey = rgb(255, 0, 255);
 
-Bitmap sprite() {
+Bitmap sprite(Color key = kKey) {
     Bitmap b(kW, kH);
     for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) b.setPixel(x, y, ((x / 7 + y / 5) % 3 == 0) ? kKey : rgb(x, y, x ^ y));
+        for (int x = 0; x < kW; ++x) b.setPixel(x, y, ((x / 7 + y / 5) % 3 == 0) ? key : rgb(x, y, x ^ y));
     return b;
 }
 
-void BM_KeyedDraw(benchmark::State& state) {
-    HBITMAP src = adoptBitmap(sprite());
+void keyedDraw(benchmark::State& state, int bits, Color drawnOn) {
+    setDeviceCaps({640, 480, bits, 1, 96});
+    HBITMAP src = adoptBitmap(sprite(drawnOn));
     HDC dest = CreateCompatibleDC(0);
     HBITMAP canvas = CreateCompatibleBitmap(0, 640, 480);
     SelectObject(dest, canvas);
@@ -37,8 +40,14 @@ void BM_KeyedDraw(benchmark::State& state) {
     DeleteDC(dest);
     DeleteObject(canvas);
     DeleteObject(src);
+    setDeviceCaps({});
 }
+
+void BM_KeyedDraw(benchmark::State& state) { keyedDraw(state, 24, kKey); }
 BENCHMARK(BM_KeyedDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyedDraw16(benchmark::State& state) { keyedDraw(state, 16, rgb(248, 0, 248)); }
+BENCHMARK(BM_KeyedDraw16)->Unit(benchmark::kMicrosecond);
 
 void BM_Memcpy(benchmark::State& state) {
     const Bitmap src = sprite();
@@ -53,5 +62,5 @@ BENCHMARK(BM_Memcpy)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runWithRatios(argc, argv, "BM_Memcpy", {{"BM_KeyedDraw", 3}});
+    return bench::runWithRatios(argc, argv, "BM_Memcpy", {{"BM_KeyedDraw", 3}, {"BM_KeyedDraw16", 3}});
 }

@@ -152,6 +152,31 @@ TEST_F(Intro, RabbitStaysAndMouthShowsCellsOneToThreeEvery75Ms) {
     EXPECT_EQ(bg.intro_pic.Height(), toolbar.height());
 }
 
+// The reveal's outermost strips reach 4 pixels past each side of the title; there
+// the intro picture must stay, from the reveal until the hand-over.
+TEST_F(Intro, TheRevealLeavesTheIntroPictureBesideTheTitle) {
+    s.start();
+    zoo::frm_backgrnd& bg = backgrnd();
+    ui::PictureBox& pic = bg.intro_pic;
+    const gfx::Bitmap intro = s.picture("INTRO", "INTRO");
+    const gfx::Bitmap title = s.picture("INTRO", "NADPIS");
+    const gfx::Rect rabbit{11, 144, 120, 244};  // drawn onto the picture after the video
+    auto besideTheTitle = [&](const char* when) {
+        for (int x0 : {28 - 4, 28 + 360})
+            for (int y = 48; y < 48 + 103; ++y)
+                for (int x = x0; x < x0 + 4; ++x) {
+                    if (rabbit.contains(x, y)) continue;
+                    ASSERT_EQ(d.pixel(pic, x, y), intro.at(x, y)) << when << " at " << x << ", " << y;
+                }
+    };
+    ASSERT_TRUE(s.waitFor([&] { return bg.video_zajice.Visible(); }, 10000));
+    EXPECT_TRUE(s.shows(pic, 28, 48, 360, 103, title)) << "the title revealed whole";
+    besideTheTitle("after the reveal");
+    ASSERT_TRUE(s.waitFor([&] { return bg.timer_huby.Enabled(); }, 20000));
+    d.advance(300);
+    besideTheTitle("during the welcome");
+}
+
 class WideIntro : public Intro {
 protected:
     WideIntro() : Intro({1024, 768, 24, 1, 15}) {}

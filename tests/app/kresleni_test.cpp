@@ -17,6 +17,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/text_box.h"
+#include "support/scenario.h"
 
 using namespace zoo;
 namespace gdi = platform::gdi;
@@ -389,5 +390,33 @@ TEST_F(OnControls, BubbleBecomesThePictureAndSizesTheBox) {
     EXPECT_EQ(f.obraz.image().at(0, 0), kSvetlaMagenta);
     EXPECT_EQ(f.obraz.image().at(25, 25), gfx::kWhite);
 }
+
+// --- on the screen, at each display depth ----------------------------------------------
+
+// The guide walks in on frames drawn on one magenta and is keyed with the other
+// where the display stores both alike: no key colour may show, whichever the depth.
+class KeyColour : public ::testing::TestWithParam<int> {};
+
+TEST_P(KeyColour, NoneShowsAfterTheGuidesEntrance) {
+    zoo_test::Scenario::Options o;
+    o.screen.bitsPerPixel = GetParam();
+    const ZmenaUlozeni obnova(gfx::storageBits());  // the depth outlives the program otherwise
+    zoo_test::Scenario s(o);
+    s.addPlayer("Eva", 2, 3);
+    s.toMap();
+    s.toPavilion(13);
+    s.callGuide();
+    const Bitmap& obrazovka = s.driver().screenImage();
+    int klicovych = 0;
+    for (int y = 0; y < obrazovka.height(); ++y)
+        for (int x = 0; x < obrazovka.width(); ++x) {
+            const Color c = obrazovka.at(x, y) & 0x00FFFFFFu;
+            if (c == kSvetlaMagenta || c == kKlicEntrance) ++klicovych;
+        }
+    EXPECT_EQ(klicovych, 0) << GetParam() << " bits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, KeyColour, ::testing::Values(24, 16, 15),
+                         [](const auto& info) { return std::to_string(info.param) + "bits"; });
 
 }  // namespace

@@ -225,11 +225,11 @@ Rect bitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
         return d;
     }
 
-    // Source block that corresponds to d, and the part of it inside src.
+    // Only the source's own pixels are copied: where the block reaches past its
+    // edge, the destination stays as it was.
     const int ox = sx - x, oy = sy - y;
-    const Rect sblock = d.offset(ox, oy);
-    const Rect sin = sblock.intersect(src.bounds());
-    const bool fullyInside = sin == sblock;
+    d = d.intersect(src.bounds().offset(-ox, -oy));
+    if (d.empty()) return d;
     const bool alias = &src == &dst;
 
     // A copy onto the whole of another bitmap reads none of it: any deferred fill
@@ -248,22 +248,18 @@ Rect bitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
         kb = colors.dstText & kMask;
     }
 
-    if (fullyInside && !alias) {
+    if (!alias) {
         runBlock({dst.row(d.y) + d.x, dst.width(), src.row(d.y + oy) + d.x + ox, src.width(), d.w, d.h, op, conv, ka, kb});
         return d;
     }
 
-    // Rows through a buffer: black where the source is missing, and safe when the
-    // blocks overlap. Rows run away from the overlap.
+    // Overlapping blocks of one bitmap: row by row through a buffer, rows running
+    // away from the overlap.
     std::vector<Color> tmp(static_cast<std::size_t>(d.w));
-    const bool upward = alias && oy < 0;
+    const bool upward = oy < 0;
     for (int k = 0; k < d.h; ++k) {
         const int row = upward ? d.bottom() - 1 - k : d.y + k;
-        const int srow = row + oy;
-        std::fill(tmp.begin(), tmp.end(), kBlack);
-        if (srow >= sin.y && srow < sin.bottom() && !sin.empty())
-            std::memcpy(tmp.data() + (sin.x - sblock.x), src.row(srow) + sin.x,
-                        static_cast<std::size_t>(sin.w) * sizeof(Color));
+        std::memcpy(tmp.data(), src.row(row + oy) + d.x + ox, static_cast<std::size_t>(d.w) * sizeof(Color));
         runBlock({dst.row(row) + d.x, 0, tmp.data(), 0, d.w, 1, op, conv, ka, kb});
     }
     return d;

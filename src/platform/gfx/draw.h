@@ -32,9 +32,11 @@ struct BlitColors {
 };
 
 // Copies the w x h block at (sx, sy) of src onto (x, y) of dst combined by rop.
-// Source pixels outside src read as black (after conversion: as the converted black);
-// destination pixels outside dst are dropped. src and dst may be the same bitmap,
-// with overlapping blocks. An unknown rop copies nothing and returns an empty rect.
+// Only src's own pixels are copied: where the block reaches past src's edge, dst
+// stays as it was (BLACKNESS and WHITENESS, which take no source, fill the whole
+// block); destination pixels outside dst are dropped. src and dst may be the same
+// bitmap, with overlapping blocks. Returns the rectangle of dst written; an unknown
+// rop copies nothing and returns an empty rect.
 Rect bitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy,
             std::uint32_t rop, const BlitColors& colors = {});
 
@@ -49,9 +51,12 @@ Rect bitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
 // in one pass. Returns the rectangle of dst written.
 Rect keyedCopy(Bitmap& dst, int x, int y, const Bitmap& src, Color key, const Bitmap& under);
 
-// Emulated colour storage of the display: 24 (default) stores colours as given;
-// 16 keeps 5/6/5 bits, 15 keeps 5/5/5 (low bits cleared), so that RGB(248,0,248)
-// and RGB(255,0,255) become one colour. A test switch; process-wide.
+// How the emulated display stores colours: 24 bits (default) as given, 16 bits as
+// 5/6/5, 15 bits as 5/5/5 (low bits cleared), so that on the smaller depths
+// RGB(248,0,248) and RGB(255,0,255) are one colour. Bitmaps keep all 24 bits; the
+// depth matters where colours are compared: the keyed copy, the colour -> mono
+// conversion, flood fills. Process-wide; setDeviceCaps sets it from the display's
+// depth.
 void setStorageBits(int bits);
 int storageBits();
 // A colour as the display would store it.

@@ -29,7 +29,11 @@ Handle handleOf(const std::shared_ptr<gfx::HandleObject>& obj) {
 
 }  // namespace
 
-void setDeviceCaps(const DeviceCaps& caps) { gCaps = caps; }
+void setDeviceCaps(const DeviceCaps& caps) {
+    gCaps = caps;
+    // Colours compare as a display of this depth stores them.
+    gfx::setStorageBits(caps.planes == 1 ? caps.bitsPixel : 24);
+}
 const DeviceCaps& deviceCaps() { return gCaps; }
 
 gfx::DeviceContext* dcFromHandle(HDC hdc) { return table().lookupAs<DeviceContext>(hdc); }
@@ -186,7 +190,7 @@ Color GetPixel(HDC hdc, int x, int y) {
     if (!dc) return kClrInvalid;
     const gfx::Bitmap& b = dc->readBitmap();
     if (!b.inside(x, y)) return kClrInvalid;
-    return gfx::stored(b.at(x, y));
+    return b.at(x, y);
 }
 
 Color SetPixel(HDC hdc, int x, int y, Color c) {
@@ -194,7 +198,7 @@ Color SetPixel(HDC hdc, int x, int y, Color c) {
     if (!dc) return kClrInvalid;
     gfx::Bitmap& b = dc->drawBitmap();
     if (!b.inside(x, y)) return kClrInvalid;
-    b.setPixel(x, y, gfx::stored(rgbOnly(c)));
+    b.setPixel(x, y, rgbOnly(c));
     dc->drawn({x, y, 1, 1});
     return b.at(x, y);
 }
@@ -228,10 +232,12 @@ bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, std::u
         changed = gfx::bitBlt(to, x, y, w, h, from, sx, sy, rop, colors);
     } else if (s->target() && s->target() == d->target()) {
         // Composite and surface of one window: copy the source block first, since
-        // writing the surface may invalidate the composite.
-        gfx::Bitmap block(w > 0 ? w : 0, h > 0 ? h : 0, from.format());
-        gfx::bitBlt(block, 0, 0, w, h, from, sx, sy, SRCCOPY);
-        changed = gfx::bitBlt(to, x, y, w, h, block, 0, 0, rop, colors);
+        // writing the surface may invalidate the composite. Only its part inside
+        // the source, which is all the copy may paint.
+        const gfx::Rect part = gfx::Rect{sx, sy, w, h}.intersect(from.bounds());
+        gfx::Bitmap block(part.w, part.h, from.format());
+        gfx::bitBlt(block, 0, 0, part.w, part.h, from, part.x, part.y, SRCCOPY);
+        changed = gfx::bitBlt(to, x + part.x - sx, y + part.y - sy, part.w, part.h, block, 0, 0, rop, colors);
     } else {
         changed = gfx::bitBlt(to, x, y, w, h, from, sx, sy, rop, colors);
     }
@@ -271,7 +277,7 @@ bool LineTo(HDC hdc, int x, int y) {
     gfx::Point from = dc->position, to{x, y};
     dc->position = to;
     if (pen.style == PS_NULL) return true;
-    gfx::Rect r = gfx::drawLine(dc->drawBitmap(), from, to, gfx::stored(pen.color), pen.width, pen.width > 1);
+    gfx::Rect r = gfx::drawLine(dc->drawBitmap(), from, to, pen.color, pen.width, pen.width > 1);
     dc->drawn(r);
     return true;
 }
@@ -281,7 +287,7 @@ bool ExtFloodFill(HDC hdc, int x, int y, Color color, unsigned type) {
     if (!dc || (type != FLOODFILLBORDER && type != FLOODFILLSURFACE)) return false;
     const BrushObject& br = *dc->brush();
     if (br.hollow) return false;
-    gfx::Rect r = gfx::floodFill(dc->drawBitmap(), x, y, rgbOnly(color), gfx::stored(br.color),
+    gfx::Rect r = gfx::floodFill(dc->drawBitmap(), x, y, rgbOnly(color), br.color,
                                  type == FLOODFILLBORDER ? gfx::FloodMode::Border : gfx::FloodMode::Surface);
     dc->drawn(r);
     return !r.empty();

@@ -64,6 +64,7 @@ struct DeviceCaps {
     int planes = 1;
     int logPixels = 96;
 };
+// Also sets how colours compare (gfx::setStorageBits): as the display's depth stores them.
 void setDeviceCaps(const DeviceCaps& caps);
 const DeviceCaps& deviceCaps();
 

@@ -84,11 +84,13 @@ Bitmap numbered(int w, int h, int tag = 0) {
     return b;
 }
 
-// The expected result of a plain copy, pixel by pixel, with the clipping rules.
+// The expected result of a plain copy, pixel by pixel, with the clipping rules:
+// only the source's own pixels land.
 Bitmap referenceCopy(const Bitmap& dst0, int x, int y, int w, int h, const Bitmap& src, int sx, int sy) {
     Bitmap out = dst0;
     for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) out.setPixel(x + i, y + j, src.pixel(sx + i, sy + j));
+        for (int i = 0; i < w; ++i)
+            if (src.inside(sx + i, sy + j)) out.setPixel(x + i, y + j, src.at(sx + i, sy + j));
     return out;
 }
 
@@ -108,10 +110,40 @@ TEST(BitBlt, ClipsAtBothEnds) {
         gfx::bitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, SRCCOPY);
         EXPECT_EQ(dst, want) << c.x << "," << c.y << " " << c.w << "x" << c.h << " from " << c.sx << "," << c.sy;
     }
-    // Outside source pixels read black, so an inverted copy of them is white.
-    Bitmap dst(2, 1, kC, rgb(5, 5, 5));
-    gfx::bitBlt(dst, 0, 0, 2, 1, src, -1, 0, NOTSRCCOPY);
-    EXPECT_EQ(dst.at(0, 0), kWhite);
+}
+
+// Past the source's edge nothing is painted, whatever the operation and conversion;
+// the operations that take no source fill the whole block.
+TEST(BitBlt, ACopyPastTheSourcesEdgeLeavesTheDestinationThere) {
+    const Color a = rgb(0x12, 0x34, 0x56), was = rgb(5, 6, 7);
+    const struct {
+        const char* name;
+        Bitmap::Format srcFormat, dstFormat;
+        std::uint32_t rop;
+        Color inside;  // what the source's pixels become (the outside keeps `was`)
+    } cases[] = {
+        {"copy", kC, kC, SRCCOPY, a},
+        {"not", kC, kC, NOTSRCCOPY, rgb(0xED, 0xCB, 0xA9)},
+        {"and", kC, kC, SRCAND, a & was},
+        {"xor", kC, kC, SRCINVERT, a ^ was},
+        {"mono to colour", kM, kC, SRCCOPY, kWhite},
+        {"colour to mono", kC, kM, NOTSRCCOPY, kWhite},
+        {"blackness", kC, kC, BLACKNESS, kBlack},
+    };
+    for (const auto& c : cases) {
+        // A 3 x 2 source at (4, 1) of a 12 x 4 destination, read from 2 before its
+        // left edge to 4 past its right and 1 past its bottom.
+        const Bitmap src(3, 2, c.srcFormat, c.srcFormat == kM ? kWhite : a);
+        Bitmap dst(12, 4, c.dstFormat, c.dstFormat == kM ? kBlack : was);
+        const Color keep = dst.at(0, 0);
+        const gfx::Rect r = gfx::bitBlt(dst, 2, 0, 9, 3, src, -2, 0, c.rop);
+        const bool sourceless = c.rop == BLACKNESS;
+        const gfx::Rect painted = sourceless ? gfx::Rect{2, 0, 9, 3} : gfx::Rect{4, 0, 3, 2};
+        EXPECT_EQ(r, painted) << c.name;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 12; ++x)
+                EXPECT_EQ(dst.at(x, y), painted.contains(x, y) ? c.inside : keep) << c.name << " at " << x << "," << y;
+    }
 }
 
 TEST(BitBlt, OverlappingBlocksInOneBitmap) {
@@ -191,6 +223,20 @@ public:
     Bitmap surface, composite;
     std::vector<gfx::Rect> changes;
 };
+
+// Within one window the copy goes through a block of the composite: only the part
+// inside the window lands.
+TEST(BitBlt, WithinOneWindowPastItsEdgeOnlyItsOwnPixelsLand) {
+    FakeWindow win(10, 8, rgb(20, 30, 40));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x) win.surface.setPixel(x, y, rgb(100 + x, 100 + y, 9));
+    HDC wdc = makeWindowDC(win);
+    const Bitmap shown = win.readBitmap(), surface = win.surface;
+    ASSERT_TRUE(BitBlt(wdc, 3, 3, 5, 3, wdc, -2, -1, SRCCOPY));
+    EXPECT_EQ(win.surface, referenceCopy(surface, 3, 3, 5, 3, shown, -2, -1));
+    EXPECT_EQ(win.changes.back(), (gfx::Rect{5, 4, 3, 2}));
+    EXPECT_TRUE(DeleteDC(wdc));
+}
 
 Bitmap spriteWithKey(Color key) {
     Bitmap s = numbered(6, 5, 40);
@@ -394,6 +440,37 @@ TEST(DeviceCaps, ReportsTheScreenSetting) {
     EXPECT_EQ(GetDeviceCaps(0, HORZRES), 800);
     setDeviceCaps({});
     EXPECT_EQ(GetDeviceCaps(0, BITSPIXEL), 24);
+}
+
+// The display's depth decides which colours are one colour; pixels keep theirs.
+TEST(DeviceCaps, TheDepthDecidesWhichColoursCompareEqual) {
+    // Sprite pixels beside the key: which of them the keyed copy takes for it.
+    const Color sprite[] = {kMagenta, rgb(248, 0, 248), rgb(255, 4, 255), rgb(255, 0, 240), rgb(254, 0, 255)};
+    const struct {
+        int bits;
+        const char* keyed;  // per sprite pixel: 'k' drawn as the key
+    } cases[] = {{24, "k...."}, {16, "kk..k"}, {15, "kkk.k"}};
+    for (const auto& c : cases) {
+        setDeviceCaps({640, 480, c.bits, 1, 96});
+        EXPECT_EQ(gfx::storageBits(), c.bits);
+        Bitmap src(5, 1);
+        for (int i = 0; i < 5; ++i) src.setPixel(i, 0, sprite[i]);
+        Bitmap dst(5, 1, kC, rgb(0, 200, 0));
+        gfx::keyedCopy(dst, 0, 0, src, kMagenta, Bitmap(dst));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(dst.at(i, 0), c.keyed[i] == 'k' ? rgb(0, 200, 0) : sprite[i]) << c.bits << " bits, pixel " << i;
+
+        // Drawing keeps every bit: a colour reads back as given.
+        HDC dc = CreateCompatibleDC(0);
+        HBITMAP b = CreateCompatibleBitmap(0, 4, 4);
+        SelectObject(dc, b);
+        SetPixel(dc, 1, 1, rgb(255, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 1, 1), rgb(255, 0, 0)) << c.bits;
+        DeleteDC(dc);
+        DeleteObject(b);
+    }
+    setDeviceCaps({});
+    EXPECT_EQ(gfx::storageBits(), 24);
 }
 
 }  // namespace
