@@ -146,6 +146,10 @@ struct Checker {
                 for (int x = 0; x < w && clear; ++x) clear = b.at(x, y) == kMagenta;
             if (!clear) warn(n.path, "rows from 390 down are not all light magenta, so they hide the toolbar");
         }
+        if (n.kind == Kind::Picture && n.key == Key::Magenta && n.path.rfind("HRY/HRA", 0) == 0)
+            for (Fault& f : bannerFaults(n.path, b)) out.push_back(std::move(f));
+        if (n.path == "ZOO/POZADI.16M")
+            for (Fault& f : mapNameFaults(n.path, b)) out.push_back(std::move(f));
         if (!n.sameSize.empty()) groups["=" + n.sameSize].push_back({n.path, {0, 0, w, h}});
         if (!n.group.empty()) groups["<" + n.group].push_back({n.path, {0, 0, w, h}});
         if (!n.atLeastGroup.empty()) groups[">" + n.atLeastGroup].push_back({n.path, {0, 0, w, h}});
