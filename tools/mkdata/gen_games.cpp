@@ -198,7 +198,7 @@ Bitmap hra6() {  // verb table (640 x 394)
     const char* cols[4] = {"present", "past", "future", "imperative"};
     const int cx[4] = {170, 273, 376, 479};
     for (int k = 0; k < 4; ++k) heading(b, {cx[k], 12, 101, 20}, cols[k]);
-    rowLines(b, 64, 582, 64, 29, 10);
+    rowLines(b, 64, 582, 64, 28, 10);  // under the rows, which lie 28 apart
     return b;
 }
 
