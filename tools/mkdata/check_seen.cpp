@@ -12,7 +12,8 @@ namespace mkdata {
 namespace {
 
 std::string where(const Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.w) + " x " + std::to_string(r.h);
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.w) + " x " +
+           std::to_string(r.h);
 }
 
 bool meets(const Rect& a, const Rect& b) { return !a.intersect(b).empty(); }
@@ -79,7 +80,8 @@ std::vector<Fault> mapNameFaults(const std::string& path, const Bitmap& map) {
             if (static_cast<int>(s) != home && meets(n, m.label)) what = "clickable area " + where(m.label);
             else if (meets(n, m.box)) what = "video box " + where(m.box);
             if (what.empty()) continue;
-            out.push_back({path, "the name at " + where(n) + " lies over spot " + std::to_string(s) + "'s " + what, false});
+            out.push_back(
+                {path, "the name at " + where(n) + " lies over spot " + std::to_string(s) + "'s " + what, false});
             break;
         }
     }
