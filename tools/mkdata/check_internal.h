@@ -1,5 +1,6 @@
 #pragma once
 // Pieces of the check shared between its files and the tests.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ int recordCountOf(const std::string& treePath, const std::string& text);
 // The names on the map picture: each clear of every spot, or inside one spot's
 // clickable area and clear of the others.
 std::vector<Fault> mapNameFaults(const std::string& path, const platform::gfx::Bitmap& map);
-// An exercise background (keyed) covers the doctor room's banner whole or not at all.
-std::vector<Fault> bannerFaults(const std::string& path, const platform::gfx::Bitmap& background);
+// Where the doctor's room shows its banner: the largest patch of the banner's paper.
+std::optional<platform::gfx::Rect> bannerIn(const platform::gfx::Bitmap& doctorRoom);
+// An exercise background (keyed) covers the banner whole or not at all.
+std::vector<Fault> bannerFaults(const std::string& path, const platform::gfx::Bitmap& background,
+                                const platform::gfx::Rect& banner);
 
 }  // namespace mkdata

@@ -133,7 +133,7 @@ Bitmap doctorRoom(int frame, bool withDoctorArea) {
     Canvas c(b);
     c.rect(0, 326, 640, 6, rgb(150, 120, 90));
     const Rect& ban = kDoctorBanner;
-    panel(b, ban, rgb(255, 250, 232), rgb(60, 120, 90), 14, 3);
+    panel(b, ban, kDoctorBannerFill, rgb(60, 120, 90), 14, 3);
     fitText(b, {ban.x + 10, ban.y + 6, ban.w - 20, 34}, "The doctor is here.", rgb(40, 110, 80), {22, 20, 18});
     fitText(b, {ban.x + 10, ban.y + 42, ban.w - 20, ban.h - 50},
             "This animal is ill. Play the game and earn three medicines!", rgb(70, 70, 90), {14, 13, 12});

@@ -11,6 +11,9 @@ Bitmap entranceFrame(int k);
 // The doctor room's banner. The exercises draw their panels over the doctor's room, so
 // the banner lies where every panel covers all of it.
 inline constexpr Rect kDoctorBanner{204, 22, 240, 110};
+// The banner's paper: nothing else in the room has this colour, so the check finds
+// the banner by it.
+inline constexpr Color kDoctorBannerFill = rgb(255, 250, 232);
 Bitmap doctorRoom(int frame, bool withDoctorArea);
 void drawDoctorArea(Bitmap& b, int frame);
 Bitmap hospitalRabbit();

@@ -269,7 +269,8 @@ TEST(SeenChecks, AMapNameLiesClearOfEverySpotOrInsideItsOwn) {
 }
 
 TEST(SeenChecks, AnExercisePanelCoversTheDoctorsBannerWholeOrNotAtAll) {
-    const platform::gfx::Rect ban = mkdata::kDoctorBanner;
+    // The banner is found on the doctor's room, wherever the room shows it.
+    const platform::gfx::Rect ban{100, 20, 200, 80};
     struct Case {
         const char* name;
         platform::gfx::Rect panel;
@@ -284,6 +285,10 @@ TEST(SeenChecks, AnExercisePanelCoversTheDoctorsBannerWholeOrNotAtAll) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TempDir temp("mkdata banner");
+        Bitmap room = solid(640, 480);
+        for (int y = ban.y; y < ban.bottom(); ++y)
+            for (int x = ban.x; x < ban.right(); ++x) room.setPixel(x, y, mkdata::kDoctorBannerFill);
+        writeFile(temp.path() / "INTRO/DR.16M", platform::gfx::encodeBmp(room));
         Bitmap b(640, 390, Bitmap::Format::Color, rgb(255, 0, 255));
         for (int y = c.panel.y; y < c.panel.bottom() && y < 390; ++y)
             for (int x = c.panel.x; x < c.panel.right() && x < 640; ++x) b.setPixel(x, y, rgb(254, 248, 226));
