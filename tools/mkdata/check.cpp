@@ -65,6 +65,7 @@ struct Checker {
     const TreeIndex& tree;
     std::vector<Fault>& out;
     std::map<std::string, std::vector<std::pair<std::string, Rect>>> groups;  // group -> (file, size)
+    std::optional<Rect> banner;  // the doctor room's, which the exercises' panels lie over
 
     void fault(const std::string& f, const std::string& m) { out.push_back({f, m, false}); }
     void warn(const std::string& f, const std::string& m) { out.push_back({f, m, true}); }
@@ -146,6 +147,10 @@ struct Checker {
                 for (int x = 0; x < w && clear; ++x) clear = b.at(x, y) == kMagenta;
             if (!clear) warn(n.path, "rows from 390 down are not all light magenta, so they hide the toolbar");
         }
+        if (banner && n.kind == Kind::Picture && n.key == Key::Magenta && n.path.rfind("HRY/HRA", 0) == 0)
+            for (Fault& f : bannerFaults(n.path, b, *banner)) out.push_back(std::move(f));
+        if (n.path == "ZOO/POZADI.16M")
+            for (Fault& f : mapNameFaults(n.path, b)) out.push_back(std::move(f));
         if (!n.sameSize.empty()) groups["=" + n.sameSize].push_back({n.path, {0, 0, w, h}});
         if (!n.group.empty()) groups["<" + n.group].push_back({n.path, {0, 0, w, h}});
         if (!n.atLeastGroup.empty()) groups[">" + n.atLeastGroup].push_back({n.path, {0, 0, w, h}});
@@ -341,7 +346,14 @@ std::vector<Fault> checkTree(const std::string& dir, const std::vector<std::stri
     std::vector<std::string> families = familiesIn.empty() ? allFamilies() : familiesIn;
     auto in = [&](const std::string& f) { return std::find(families.begin(), families.end(), f) != families.end(); };
     TreeIndex tree(dir);
-    Checker ck{tree, out, {}};
+    Checker ck{tree, out, {}, std::nullopt};
+    // The exercises draw over the doctor's room: their backgrounds are checked against
+    // the banner the room shows.
+    if (const fs::path* dr = tree.find("INTRO/DR.16M"); dr && in("HRY")) try {
+            ck.banner = bannerIn(platform::gfx::loadPicture(dr->string()));
+        } catch (const std::exception&) {
+            // An unreadable room is reported where it is checked.
+        }
     for (const Need& n : catalogue()) {
         if (!in(n.family)) continue;
         switch (n.kind) {

@@ -1,7 +1,9 @@
 #pragma once
 // The tree check: every file the program reads is present and follows the rules
 // its screens rely on (sizes, cells, key colours, frame counts, sound format,
-// record counts, blocks and distinct items, dictation spacing, scripts).
+// record counts, blocks and distinct items, dictation spacing, scripts), and what a
+// child reads on the pictures (the map's names clear of the spots, the doctor's
+// banner never cut by an exercise's panel).
 #include <string>
 #include <vector>
 

@@ -39,13 +39,11 @@ void heading(Bitmap& b, const Rect& r, const std::string& text) {
     fitText(b, r, text, rgb(120, 70, 30), {10, 9, 8.25}, true);
 }
 
-// The loudspeakers' lit areas: the sheet's point (dx, dy) is the screen's (493 + dx, 24 + dy).
-constexpr Point kSpeakers[10] = {{50, 0},  {13, 26},  {50, 53}, {14, 82},  {50, 109},
-                                 {13, 141}, {48, 167}, {14, 200}, {50, 226}, {13, 258}};
-
+// The loudspeakers, each where the screens light it from the sheet.
 void speakers(Bitmap& b, bool lit) {
-    for (const Point& p : kSpeakers) {
-        Canvas c(b, 493 + p.x, 24 + p.y, 1.0);
+    namespace tab = zoo::tabulky;
+    for (const tab::Bod& p : tab::kPosunyReproduktoru) {
+        Canvas c(b, tab::kListReproduktoru.x + p.x, tab::kListReproduktoru.y + p.y, 1.0);
         drawSpeaker(c, lit);
     }
 }
@@ -53,7 +51,7 @@ void speakers(Bitmap& b, bool lit) {
 // Games with loudspeakers share the paper under them, so one sheet of lit speakers fits all.
 void speakerPaper(Bitmap& b, int left, int bottom) { paper(b, {left, 14, 590 - left, bottom - 14}); }
 
-Bitmap hra11() {  // number words and clock times: a slot under each row's word
+Bitmap hra1() {  // frm_hra1 and frm_hra2, number words and clock times: a slot under each row's word
     namespace tab = zoo::tabulky;
     Bitmap b = keyed(390);
     paper(b, {50, 18, 510, 312});
@@ -63,7 +61,7 @@ Bitmap hra11() {  // number words and clock times: a slot under each row's word
     return b;
 }
 
-Bitmap hra15() {  // alphabetical order: a slot under each row's word, numbered
+Bitmap hra3() {  // frm_hra3, alphabetical order: a slot under each row's word, numbered
     namespace tab = zoo::tabulky;
     const tab::Obdelnik& w = tab::kSlovoAbecedy;
     Bitmap b = keyed(390);
@@ -77,11 +75,15 @@ Bitmap hra15() {  // alphabetical order: a slot under each row's word, numbered
     return b;
 }
 
-Bitmap hra4a() {  // three heard letters
+Bitmap hra4() {  // frm_hra4, three heard letters: a slot under each box
+    namespace tab = zoo::tabulky;
+    const tab::Obdelnik& p = tab::kPismenoSlyseni;
     Bitmap b = keyed(390);
     speakerPaper(b, 190, 330);
     for (int r = 0; r < 10; ++r)
-        for (int k = 0; k < 3; ++k) slot(b, {241 + 35 * k, 28 + 29 * r, 28, 32}, rgb(250, 240, 210));
+        for (int k = 0; k < 3; ++k)
+            slot(b, {p.x - 2 + tab::kRozestupPismen * k, p.y - 2 + tab::kRoztecRadku * r, p.w + 4, p.h + 4},
+                 rgb(250, 240, 210));
     speakers(b, false);
     return b;
 }
@@ -104,7 +106,7 @@ void syllableCard(Bitmap& b, const Rect& r, int k, bool big) {
     if (big) fitText(b, {r.x, r.y + 4, r.w, 34}, std::to_string(k), rgb(255, 250, 236), {22, 18});
 }
 
-Bitmap hra12() {  // syllable counts: the holes, the words' slots, the four symbols
+Bitmap hra5() {  // frm_hra5, syllable counts: the holes, the words' slots, the four symbols
     namespace tab = zoo::tabulky;
     Bitmap b = keyed(390);
     paper(b, {44, 14, 560, 336});
@@ -140,18 +142,23 @@ Bitmap slab(int k) {
     return b;
 }
 
-Bitmap hra7() {  // dictation (640 x 398: rows 390.. show the toolbar)
+Bitmap hra6() {  // frm_hra6, dictation (640 x 398: rows 390.. show the toolbar): a slot under each line
+    namespace tab = zoo::tabulky;
+    const tab::Obdelnik& r = tab::kRadekDiktatu;
     Bitmap b = keyed(398);
     speakerPaper(b, 36, 332);
-    for (int i = 0; i < 10; ++i) slot(b, {78, 26 + 29 * i, 409, 32}, rgb(250, 240, 210));
+    for (int i = 0; i < 10; ++i)
+        slot(b, {r.x - 2, r.y - 2 + tab::kRoztecRadku * i, r.w + 4, r.h + 4}, rgb(250, 240, 210));
     speakers(b, false);
     return b;
 }
 
-Bitmap hra4() {  // missing letter of a heard word
+Bitmap hra8() {  // frm_hra8, missing letter of a heard word: a line under each word, on to the right
+    namespace tab = zoo::tabulky;
+    const tab::Obdelnik& w = tab::kSlovoSPismenem;
     Bitmap b = keyed(390);
     speakerPaper(b, 200, 330);
-    rowLines(b, 240, 480, 58, 29, 10);
+    rowLines(b, tab::kChybejiciPismeno.x - 3, 480, w.y + w.h - 1, tab::kRoztecRadku, 10);
     speakers(b, false);
     return b;
 }
@@ -164,7 +171,9 @@ void bubbleIcon(Bitmap& b, int x, int y) {
     for (int i = 0; i < 3; ++i) c.circle(x + 8 + 6.5 * i, y + 7.5, 1.6, rgb(90, 110, 170));
 }
 
-Bitmap hra2() {  // missing word with suggestions (640 x 398): a line under each sentence
+// frm_hra7, frm_hra10 and frm_hra12, missing word with suggestions (640 x 398): a line
+// under each sentence.
+Bitmap hra7() {
     namespace tab = zoo::tabulky;
     Bitmap b = keyed(398);
     paper(b, {50, 16, 528, 318});
@@ -174,7 +183,7 @@ Bitmap hra2() {  // missing word with suggestions (640 x 398): a line under each
     return b;
 }
 
-Bitmap hra5() {  // word groups (640 x 398): a slot under each answer line and pool word
+Bitmap hra9() {  // frm_hra9, word groups (640 x 398): a slot under each answer line and pool word
     namespace tab = zoo::tabulky;
     const tab::Obdelnik& r = tab::kRadekSkupin;
     const tab::Obdelnik& z = tab::kBazenSkupin;
@@ -191,18 +200,20 @@ Bitmap hra5() {  // word groups (640 x 398): a slot under each answer line and p
     return b;
 }
 
-Bitmap hra6() {  // verb table (640 x 394)
+Bitmap hra11() {  // frm_hra11, verb table (640 x 394): the columns' headings, a line under each row
+    namespace tab = zoo::tabulky;
+    const tab::Obdelnik& inf = tab::kInfinitiv;
+    const auto& tvary = tab::kTvarySloves;
     Bitmap b = keyed(394);
     paper(b, {26, 4, 562, 330});
-    heading(b, {64, 12, 104, 20}, "verb");
+    heading(b, {inf.x - 4, 12, 104, 20}, "verb");
     const char* cols[4] = {"present", "past", "future", "imperative"};
-    const int cx[4] = {170, 273, 376, 479};
-    for (int k = 0; k < 4; ++k) heading(b, {cx[k], 12, 101, 20}, cols[k]);
-    rowLines(b, 64, 582, 64, 29, 10);
+    for (std::size_t k = 0; k < 4; ++k) heading(b, {tvary[k].x, 12, 101, 20}, cols[k]);
+    rowLines(b, inf.x - 4, tvary[3].x + tvary[3].w + 2, tvary[0].y + tvary[0].h + 1, tab::kRoztecSloves, 10);
     return b;
 }
 
-void hra8Tools(Bitmap& b, bool penLit, bool eraserLit) {
+void hra13Tools(Bitmap& b, bool penLit, bool eraserLit) {
     const auto& t = zoo::tabulky::kNastrojeLiche;
     Canvas pen(b, t.pero.x, t.pero.y, 37 / 35.0);
     drawPen(pen, rgb(230, 40, 40), penLit);
@@ -210,32 +221,35 @@ void hra8Tools(Bitmap& b, bool penLit, bool eraserLit) {
     drawEraser(er, eraserLit);
 }
 
-Bitmap hra8(bool penLit = false, bool eraserLit = false) {  // odd word out and group word
+Bitmap hra13(bool penLit = false, bool eraserLit = false) {  // frm_hra13, odd word out and group word
     Bitmap b = keyed(390);
     paper(b, {30, 16, 570, 318});
     heading(b, {74, 18, 320, 12}, "");
     const zoo::tabulky::Obdelnik& s = zoo::tabulky::kSkupinaLiche;
     for (int i = 0; i < 10; ++i)
         slot(b, {s.x - 3, s.y - 2 + zoo::tabulky::kRoztecRadku * i, s.w + 6, s.h + 3}, rgb(250, 240, 210));
-    rowLines(b, 74, 392, 53, 29, 10);
-    hra8Tools(b, penLit, eraserLit);
+    const zoo::tabulky::Bod& q = zoo::tabulky::kSlovaLiche;
+    rowLines(b, q.x, s.x - 9, q.y + 24, zoo::tabulky::kRoztecRadku, 10);
+    hra13Tools(b, penLit, eraserLit);
     return b;
 }
 
-Bitmap hra9() {  // standard forms with hints
+Bitmap hra14() {  // frm_hra14, standard forms with hints: a line under each word, the hint marks
+    namespace tab = zoo::tabulky;
+    const tab::Obdelnik& n = tab::kNespisovne;
+    const int x = tab::kNapovedaX, w = tab::kNapovedaSirka, h = tab::kNapovedaVyska;
     Bitmap b = keyed(390);
     paper(b, {60, 14, 500, 318});
-    rowLines(b, 110, 300, 54, 29, 10);
-    const int qy[10] = {28, 58, 87, 115, 145, 175, 204, 232, 261, 290};
+    rowLines(b, n.x - 3, x - 4, n.y + n.h + 1, tab::kRoztecRadku, 10);
     Canvas c(b);
-    for (int y : qy) {
-        c.roundRectO(305, y + 1, 39, 23, 8, rgb(250, 200, 80), kInk, 1.2);
-        fitText(b, {304, y, 41, 25}, "?", rgb(120, 50, 20), {13, 12});
+    for (int y : tab::kNapovedaY) {
+        c.roundRectO(x + 1, y + 1, w - 2, h - 2, 8, rgb(250, 200, 80), kInk, 1.2);
+        fitText(b, {x, y, w, h}, "?", rgb(120, 50, 20), {13, 12});
     }
     return b;
 }
 
-void hra14Tools(Bitmap& b, bool penLit, bool eraserLit) {
+void hra15Tools(Bitmap& b, bool penLit, bool eraserLit) {
     const auto& t = zoo::tabulky::kNastrojeSpatne;
     // The pen one pixel left of its clickable area, so its highlight's crop holds it.
     Canvas pen(b, t.pero.x - 1, t.pero.y, 1.0);
@@ -244,11 +258,12 @@ void hra14Tools(Bitmap& b, bool penLit, bool eraserLit) {
     drawEraser(er, eraserLit);
 }
 
-Bitmap hra14(bool penLit = false, bool eraserLit = false) {  // wrong word and correction
+Bitmap hra15(bool penLit = false, bool eraserLit = false) {  // frm_hra15, wrong word and correction
     Bitmap b = keyed(390);
     paper(b, {30, 16, 570, 318});
-    rowLines(b, 64, 388, 52, 29, 10);
-    hra14Tools(b, penLit, eraserLit);
+    const zoo::tabulky::Bod& v = zoo::tabulky::kVetaSpatne;
+    rowLines(b, v.x, zoo::tabulky::kOpravaSpatne.x - 4, v.y + 24, zoo::tabulky::kRoztecRadku, 10);
+    hra15Tools(b, penLit, eraserLit);
     return b;
 }
 
@@ -292,18 +307,18 @@ Bitmap bubbleStrip() {
 
 void addGamesJobs(const Content& c, Jobs& j) {
     j.add("HRY backgrounds", [](Out& o) {
-        o.picture("HRY/HRA11.16M", hra11());
-        o.picture("HRY/HRA15.16M", hra15());
-        o.picture("HRY/HRA4A.16M", hra4a());
-        o.picture("HRY/HRA12.16M", hra12());
-        o.picture("HRY/HRA7.16M", hra7());
-        o.picture("HRY/HRA2.16M", hra2());
-        o.picture("HRY/HRA4.16M", hra4());
-        o.picture("HRY/HRA5.16M", hra5());
-        o.picture("HRY/HRA6.16M", hra6());
-        o.picture("HRY/HRA8.16M", hra8());
-        o.picture("HRY/HRA9.16M", hra9());
-        o.picture("HRY/HRA14.16M", hra14());
+        o.picture("HRY/HRA11.16M", hra1());
+        o.picture("HRY/HRA15.16M", hra3());
+        o.picture("HRY/HRA4A.16M", hra4());
+        o.picture("HRY/HRA12.16M", hra5());
+        o.picture("HRY/HRA7.16M", hra6());
+        o.picture("HRY/HRA2.16M", hra7());
+        o.picture("HRY/HRA4.16M", hra8());
+        o.picture("HRY/HRA5.16M", hra9());
+        o.picture("HRY/HRA6.16M", hra11());
+        o.picture("HRY/HRA8.16M", hra13());
+        o.picture("HRY/HRA9.16M", hra14());
+        o.picture("HRY/HRA14.16M", hra15());
     });
     j.add("HRY pieces", [](Out& o) {
         o.picture("HRY/CHYBA.16M", mark());
@@ -312,16 +327,17 @@ void addGamesJobs(const Content& c, Jobs& j) {
         Bitmap lit = keyed(390);
         speakerPaper(lit, 36, 332);
         speakers(lit, true);
-        o.picture("HRY/REPRO.16M", crop(lit, {493, 24, 80, 293}));
+        const zoo::tabulky::Bod& list = zoo::tabulky::kListReproduktoru;
+        o.picture("HRY/REPRO.16M", crop(lit, {list.x, list.y, 80, 293}));
         for (int k = 1; k <= 4; ++k) o.picture("HRY/SLAB" + std::to_string(k) + ".16M", slab(k));
         o.picture("HRY/BUB_HRA2.16M", bubbleStrip());
         // The highlights, cut from the backgrounds at the places the screens draw them.
         const auto& l = zoo::tabulky::kNastrojeLiche;
         const auto& s = zoo::tabulky::kNastrojeSpatne;
-        o.picture("HRY/RED8.16M", crop(hra8(true, false), {l.zvyrazneni_pera.x, l.zvyrazneni_pera.y, 37, 64}));
-        o.picture("HRY/ERASE8.16M", crop(hra8(false, true), {l.zvyrazneni_gumy.x, l.zvyrazneni_gumy.y, 45, 55}));
-        o.picture("HRY/BLUE14.16M", crop(hra14(true, false), {s.zvyrazneni_pera.x, s.zvyrazneni_pera.y, 35, 67}));
-        o.picture("HRY/ERASE14.16M", crop(hra14(false, true), {s.zvyrazneni_gumy.x, s.zvyrazneni_gumy.y, 49, 51}));
+        o.picture("HRY/RED8.16M", crop(hra13(true, false), {l.zvyrazneni_pera.x, l.zvyrazneni_pera.y, 37, 64}));
+        o.picture("HRY/ERASE8.16M", crop(hra13(false, true), {l.zvyrazneni_gumy.x, l.zvyrazneni_gumy.y, 45, 55}));
+        o.picture("HRY/BLUE14.16M", crop(hra15(true, false), {s.zvyrazneni_pera.x, s.zvyrazneni_pera.y, 35, 67}));
+        o.picture("HRY/ERASE14.16M", crop(hra15(false, true), {s.zvyrazneni_gumy.x, s.zvyrazneni_gumy.y, 49, 51}));
     });
     for (auto& [tree, rel] : c.copies("HRY")) {
         std::string t = tree, r = rel;

@@ -132,10 +132,11 @@ Bitmap doctorRoom(int frame, bool withDoctorArea) {
     gradient(b, {0, 330, 640, 150}, pal::floor, darker(pal::floor, 0.15), 6);
     Canvas c(b);
     c.rect(0, 326, 640, 6, rgb(150, 120, 90));
-    panel(b, {20, 12, 600, 108}, rgb(255, 250, 232), rgb(60, 120, 90), 14, 3);
-    fitText(b, {36, 16, 568, 46}, "The doctor is here.", rgb(40, 110, 80), {26, 22, 20});
-    fitText(b, {36, 60, 568, 56}, "This animal is ill. Play the game and earn three medicines!", rgb(70, 70, 90),
-            {15, 13, 12});
+    const Rect& ban = kDoctorBanner;
+    panel(b, ban, kDoctorBannerFill, rgb(60, 120, 90), 14, 3);
+    fitText(b, {ban.x + 10, ban.y + 6, ban.w - 20, 34}, "The doctor is here.", rgb(40, 110, 80), {22, 20, 18});
+    fitText(b, {ban.x + 10, ban.y + 42, ban.w - 20, ban.h - 50},
+            "This animal is ill. Play the game and earn three medicines!", rgb(70, 70, 90), {14, 13, 12});
     // A window and a cupboard on the wall.
     panel(b, {40, 150, 140, 120}, rgb(170, 220, 250), rgb(120, 90, 60), 4, 4);
     c.rect(108, 152, 4, 116, rgb(120, 90, 60));

@@ -18,28 +18,28 @@ enum class Ground { Grass, Water, Sand, Forest, Ice, Rock };
 struct SpotArt {
     Rect animal;     // where the animal stands (inside the video's box)
     Ground ground;
-    Point text;      // centre of the name's top edge
+    Point text;      // centre of the name's top edge: clear of every spot's box and label
 };
 
 // Per spot, in the order of kMapSpots.
 constexpr SpotArt kArt[17] = {
-    {{100, 362, 46, 40}, Ground::Water, {121, 404}},   // 0 sea lions
-    {{336, 350, 72, 80}, Ground::Forest, {370, 444}},  // 1 monkeys
-    {{498, 334, 78, 72}, Ground::Sand, {536, 420}},    // 2 zebras
-    {{546, 292, 60, 34}, Ground::Sand, {516, 298}},    // 3 turtles
+    {{100, 362, 46, 40}, Ground::Water, {121, 410}},   // 0 sea lions
+    {{336, 350, 72, 80}, Ground::Forest, {370, 449}},  // 1 monkeys
+    {{498, 334, 78, 72}, Ground::Sand, {536, 428}},    // 2 zebras
+    {{546, 292, 60, 34}, Ground::Sand, {507, 297}},    // 3 turtles
     {{306, 190, 40, 22}, Ground::Water, {318, 260}},   // 4 fish
-    {{392, 216, 46, 62}, Ground::Ice, {414, 284}},     // 5 penguins
-    {{436, 168, 48, 34}, Ground::Rock, {470, 141}},    // 6 snakes
+    {{392, 216, 46, 62}, Ground::Ice, {414, 291}},     // 5 penguins
+    {{436, 168, 48, 34}, Ground::Rock, {483, 216}},    // 6 snakes
     {{552, 170, 46, 62}, Ground::Sand, {578, 238}},    // 7 kangaroos
-    {{528, 64, 40, 54}, Ground::Forest, {548, 124}},   // 8 birds
+    {{528, 64, 40, 54}, Ground::Forest, {548, 128}},   // 8 birds
     {{394, 34, 60, 100}, Ground::Sand, {424, 12}},     // 9 ostriches
-    {{264, 64, 56, 54}, Ground::Forest, {292, 124}},   // 10 bears
+    {{264, 64, 56, 54}, Ground::Forest, {292, 127}},   // 10 bears
     {{126, 52, 62, 36}, Ground::Water, {160, 96}},     // 11 hippos
     {{58, 122, 74, 72}, Ground::Grass, {92, 200}},     // 12 elephants
     {{188, 98, 42, 134}, Ground::Sand, {212, 356}},    // 13 giraffes
-    {{88, 270, 66, 52}, Ground::Sand, {120, 335}},     // 14 lions
-    {{16, 8, 85, 105}, Ground::Grass, {58, 114}},      // 15 hospital
-    {{228, 389, 60, 44}, Ground::Grass, {232, 458}},   // 16 guide
+    {{88, 270, 66, 52}, Ground::Sand, {61, 297}},     // 14 lions
+    {{16, 8, 85, 105}, Ground::Grass, {58, 85}},      // 15 hospital
+    {{228, 389, 60, 44}, Ground::Grass, {190, 444}},   // 16 guide
 };
 
 Color groundColor(Ground g) {
@@ -132,7 +132,8 @@ Bitmap mapBase() {
     c.ellipseO(102, 184, 14, 7, pal::water, kInk, 1);
     // The hospital and the guide's booth.
     {
-        Canvas h = fitBox(b, {20, 10, 80, 96});
+        // Low enough to leave room for its name inside its clickable area.
+        Canvas h = fitBox(b, {20, 8, 80, 76});
         drawHospitalBuilding(h, false);
         c.roundRectO(214, 420, 38, 46, 4, rgb(250, 210, 90), kInk, 1.5);
         c.poly({{208, 424}, {233, 404}, {258, 424}}, pal::blue);
@@ -148,7 +149,7 @@ Bitmap mapLabels() {
         std::string name = spotName(s);
         int w = textWidth(f, name);
         Point t = kArt[s].text;
-        drawTextHalo(b, t.x - w / 2, t.y, f, name, rgb(40, 40, 90), rgb(255, 252, 236), 2);
+        drawTextHalo(b, t.x - w / 2, t.y, f, name, rgb(40, 40, 90), kMapNameHalo, 2);
     }
     return b;
 }

@@ -1,6 +1,7 @@
 // LEKARNA, NEM1..NEM3, DEKUJEM, KREDITY: the pharmacy shelf and its rabbit, the
 // medicines, the hospital wards with their beds, cured patients and treatment
 // scenes, the thank-you room and its scenes, and the credits window with its birds.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -38,26 +39,48 @@ void pharmacyRabbit(Bitmap& b, int k) {
     drawRabbit(c, look);
 }
 
+// One animal's tray: its first medicine above, the other two side by side below, and
+// its name between them. The places of neighbouring animals interlock, so the tray
+// follows its own three places and keeps off every other animal's.
+constexpr int kTrayMargin = 3;
+
+void shelfTray(Bitmap& b, std::size_t a, Color fill) {
+    const auto& m = kShelf[a];
+    const int p = kTrayMargin;
+    const int bandTop = std::min(m[1].y, m[2].y) - p;
+    const int bandBottom = std::max(m[1].y, m[2].y) + kMedicineH + p;
+    const Rect parts[3] = {
+        {m[0].x - p, m[0].y - p, kMedicineW + 2 * p, bandTop - (m[0].y - p) + 1},
+        {m[0].x + kMedicineW / 2 - 31, m[0].y + kMedicineH + 2, 62, 16},
+        {m[1].x - p, bandTop, m[2].x + kMedicineW + p - (m[1].x - p), bandBottom - bandTop},
+    };
+    Canvas c(b);
+    const Color edge = rgb(120, 80, 44);
+    for (const Rect& r : parts) c.roundRect(r.x - 1, r.y - 1, r.w + 2, r.h + 2, 6, edge);
+    for (const Rect& r : parts) c.roundRect(r.x, r.y, r.w, r.h, 5, fill);
+    for (const Point& q : m) {
+        c.rect(q.x, q.y, kMedicineW, kMedicineH, lighter(fill, 0.45));
+        c.rect(q.x - 1, q.y + kMedicineH - 3, kMedicineW + 2, 3, rgb(140, 96, 54));
+    }
+    Font f{8.25, true};
+    std::string name = kPavilions[a].plural;
+    int w = textWidth(f, name);
+    drawTextHalo(b, m[0].x + kMedicineW / 2 - w / 2, m[0].y + kMedicineH + 3, f, name, rgb(90, 50, 20),
+                 rgb(255, 240, 210), 1);
+}
+
 Bitmap pharmacy(int rabbitFrame) {
     Bitmap b(640, 480);
     gradient(b, {0, 0, 640, 480}, rgb(226, 240, 232), rgb(204, 226, 214), 8);
     Canvas c(b);
     c.rect(0, 440, 640, 40, rgb(190, 160, 120));
-    fitText(b, {20, 4, 500, 40}, "Pharmacy", rgb(30, 110, 80), {24, 20});
-    c.roundRectO(8, 44, 560, 424, 10, rgb(214, 170, 118), rgb(120, 80, 44), 3);
-    for (std::size_t a = 0; a < kShelf.size(); ++a) {
-        for (const Point& p : kShelf[a]) {
-            c.rect(p.x - 2, p.y - 2, kMedicineW + 4, kMedicineH + 4, rgb(238, 214, 176));
-            c.rect(p.x - 4, p.y + kMedicineH, kMedicineW + 8, 4, rgb(140, 96, 54));
-        }
-        const Point& top = kShelf[a][0];
-        Font f{8.25, true};
-        std::string name = kPavilions[a].plural;
-        int w = textWidth(f, name);
-        drawTextHalo(b, top.x + kMedicineW / 2 - w / 2, top.y + kMedicineH + 8, f, name, rgb(90, 50, 20),
-                     rgb(255, 240, 210), 1);
-    }
-    c.rect(532, 380, 108, 60, rgb(170, 120, 70));
+    fitText(b, {20, 2, 500, 34}, "Pharmacy", rgb(30, 110, 80), {22, 20});
+    c.roundRectO(8, 40, 560, 428, 10, rgb(214, 170, 118), rgb(120, 80, 44), 3);
+    // Neighbours in a row of the shelf get trays of different tints.
+    const Color tints[3] = {rgb(238, 214, 176), rgb(220, 232, 196), rgb(236, 208, 214)};
+    for (std::size_t a = 0; a < kShelf.size(); ++a)
+        shelfTray(b, a, tints[static_cast<std::size_t>(kShelf[a][0].x / 100) % 3]);
+    c.rect(552, 380, 88, 60, rgb(170, 120, 70));
     pharmacyRabbit(b, rabbitFrame);
     return b;
 }

@@ -117,6 +117,9 @@ inline constexpr std::array<MapSpot, 17> kMapSpots = [] {
     }
     return a;
 }();
+// The halo of the names on the map: nothing else on the map has this colour, so the
+// check finds the names by it.
+inline constexpr platform::gfx::Color kMapNameHalo = platform::gfx::rgb(255, 252, 236);
 inline constexpr int kHospitalSpot = zoo::tabulky::kMistoSpital;
 inline constexpr int kGuideSpot = zoo::tabulky::kMistoKralik;
 
@@ -142,8 +145,9 @@ inline constexpr std::array<std::array<Point, 3>, 15> kShelf = [] {
         for (std::size_t m = 0; m < 3; ++m) a[i][m] = point(zoo::tabulky::kPolice[i][m]);
     return a;
 }();
-// Medicine pictures (injection, pills, ointment) are this size, so no two places overlap.
-inline constexpr int kMedicineW = 60, kMedicineH = 40;
+// Medicine pictures (injection, pills, ointment) are this size: small enough that each
+// animal's tray fits round its three places clear of every other animal's.
+inline constexpr int kMedicineW = 50, kMedicineH = 34;
 
 // Beds of the wards: top-left corner of patient j's cured picture (wards 1..3).
 inline constexpr std::array<std::array<Point, 5>, 3> kBeds = [] {

@@ -30,9 +30,7 @@ ui::Layout rozvrzeni_dvojic(const std::string& popisky, int popisky_top, int pop
                         .align(zarovnani)
                         .caption(""));
     }
-    l.push_back(ui::control("tahoun").at(0, 0, 1, 1).border(0).autoSize().hidden());
-    l.push_back(ui::control("tahoun_lbl").in("tahoun").at(0, 2, slova_sirka, tab::kSlovoDvojic.h).transparent().font(
-        ui::sansSerif(12)).align(zarovnani).caption(""));
+    Tahoun::rozvrzeni(l, {0, 0, 1, 1}, {0, 2, slova_sirka, tab::kSlovoDvojic.h}, zarovnani);
     return l;
 }
 

@@ -21,8 +21,12 @@ ui::Layout rozvrzeni() {
     ui::Layout l;
     // Rows 1..9 are placed by every round.
     for (int i = 0; i < hra13::kRadku; ++i) {
-        l.push_back(ui::control("otazka", i).at(74, 29 + 29 * i, 1, 1).transparent().autoSize().font(
-            ui::sansSerif(9.75, true)).caption(""));
+        l.push_back(ui::control("otazka", i)
+                        .at(tab::kSlovaLiche.x, tab::kSlovaLiche.y + tab::kRoztecRadku * i, 1, 1)
+                        .transparent()
+                        .autoSize()
+                        .font(ui::sansSerif(9.75, true))
+                        .caption(""));
         l.push_back(ui::control("odpoved", i)
                         .at(tab::kSkupinaLiche.x, tab::kSkupinaLiche.y + tab::kRoztecRadku * i, tab::kSkupinaLiche.w,
                             tab::kSkupinaLiche.h).transparent().font(ui::sansSerif(12)).align(
@@ -32,9 +36,7 @@ ui::Layout rozvrzeni() {
     l.push_back(ui::control("nehodi").at(pero.x, pero.y, pero.w, pero.h).transparent().caption("").pointer(ui::pointingHandCursor()));
     l.push_back(ui::control("smazat").at(guma.x, guma.y, guma.w, guma.h).transparent().caption("").pointer(ui::pointingHandCursor()));
     l.push_back(ui::control("m_over").at(8, 264, 29, 45).border(0).autoSize().autoRedraw().hidden());
-    l.push_back(ui::control("tahoun").at(12, 492, 120, 33).border(0).autoSize().hidden());
-    l.push_back(ui::control("tahoun_lbl").in("tahoun").at(4, 4, 117, 21).transparent().font(ui::sansSerif(12)).align(
-        ui::kAlignCenter).caption(""));
+    Tahoun::rozvrzeni(l, {12, 492, 120, 33}, {4, 4, 117, 21}, ui::kAlignCenter);
     return l;
 }
 

@@ -18,8 +18,12 @@ ui::Layout rozvrzeni() {
     ui::Layout l;
     // Rows 1..9 are placed by every round.
     for (int i = 0; i < hra15::kRadku; ++i) {
-        l.push_back(ui::control("text_radek", i).at(64, 28 + 29 * i, 1, 1).transparent().autoSize().font(
-            ui::sansSerif(12)).caption(""));
+        l.push_back(ui::control("text_radek", i)
+                        .at(tab::kVetaSpatne.x, tab::kVetaSpatne.y + tab::kRoztecRadku * i, 1, 1)
+                        .transparent()
+                        .autoSize()
+                        .font(ui::sansSerif(12))
+                        .caption(""));
         l.push_back(ui::control("koren_txt", i)
                         .at(tab::kOpravaSpatne.x, tab::kOpravaSpatne.y + tab::kRoztecRadku * i, tab::kOpravaSpatne.w,
                             tab::kOpravaSpatne.h).font(ui::sansSerif(12)).text("").tabIndex(i));

@@ -25,9 +25,7 @@ ui::Layout rozvrzeni() {
                         .font(ui::sansSerif(12))
                         .align(ui::kAlignLeft)
                         .caption(""));
-    l.push_back(ui::control("tahoun").at(0, 0, 1, 1).border(0).autoSize().hidden());
-    l.push_back(ui::control("tahoun_lbl").in("tahoun").at(3, 0, 146, 29).transparent().font(ui::sansSerif(12)).align(
-        ui::kAlignLeft).caption(""));
+    Tahoun::rozvrzeni(l, {0, 0, 1, 1}, {3, 0, 146, 29}, ui::kAlignLeft);
     return l;
 }
 

@@ -31,9 +31,7 @@ ui::Layout rozvrzeni() {
         l.push_back(ui::control("zdroj_slov", i).at(b.x, b.y + d, b.w, b.h).transparent().font(ui::sansSerif(12)).align(
             ui::kAlignCenter).caption(""));
     }
-    l.push_back(ui::control("tahoun").at(0, 0, 1, 1).border(0).autoSize().hidden());
-    l.push_back(ui::control("tahoun_lbl").in("tahoun").at(0, 0, 117, 25).transparent().font(ui::sansSerif(12)).align(
-        ui::kAlignCenter).caption(""));
+    Tahoun::rozvrzeni(l, {0, 0, 1, 1}, {0, 0, 117, 25}, ui::kAlignCenter);
     return l;
 }
 

@@ -19,6 +19,17 @@ int Tahoun::pixely(float twipy) const {
     return static_cast<int>(std::floor(twipy / static_cast<float>(ui::Screen().TwipsPerPixelX())));
 }
 
+void Tahoun::rozvrzeni(ui::Layout& l, const tabulky::Obdelnik& misto, const tabulky::Obdelnik& popisek, int zarovnani) {
+    l.push_back(ui::control("tahoun").at(misto.x, misto.y, misto.w, misto.h).border(0).autoSize().hidden());
+    l.push_back(ui::control("tahoun_lbl")
+                    .in("tahoun")
+                    .at(popisek.x, popisek.y, popisek.w, popisek.h)
+                    .transparent()
+                    .font(ui::sansSerif(12))
+                    .align(zarovnani)
+                    .caption(""));
+}
+
 bool Tahoun::zvedni(ui::Label& slot, int s, int Button, float X, float Y, bool prazdny_nejde) {
     if (hra_.zkontrolovano() || Button != ui::kLeftButton) return false;
     if (prazdny_nejde && slot.Caption().empty()) return false;

@@ -21,8 +21,10 @@
 // Nothing starts while the screen's round is checked, or with another button.
 #include <optional>
 
+#include "app/tabulky/geometrie.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/picture_box.h"
 
 namespace zoo {
@@ -51,6 +53,12 @@ public:
     // the word back (cil < 0 or cil == zdroj) or does its drop.
     std::optional<Pusteni> pust(const platform::ui::Label& slot, int Button, float X, float Y,
                                 platform::ui::ControlArray<platform::ui::Label>& cile);
+
+    // The handle's layout rows, for the screen's layout: the picture box `tahoun` at
+    // `misto`, sized to its picture, hidden; its label `tahoun_lbl` at `popisek` inside
+    // it, in the words' font, aligned as `zarovnani`.
+    static void rozvrzeni(platform::ui::Layout& l, const tabulky::Obdelnik& misto, const tabulky::Obdelnik& popisek,
+                          int zarovnani);
 
     // The common drop of frm_hra1, frm_hra2 and frm_hra3: back to the source slot
     // when there is no other target, else the two words change places.

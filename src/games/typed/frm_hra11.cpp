@@ -1,24 +1,34 @@
 #include "games/typed/frm_hra11.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
 
 namespace ui = platform::ui;
+namespace tab = zoo::tabulky;
 
 namespace {
 
 constexpr const char* kSoubor = "\\hry\\game11.dat";
-constexpr int kRadek = 28;
 constexpr sloupec kSloupce[4] = {sloupec::pritomny, sloupec::minuly, sloupec::budouci, sloupec::rozkazovaci};
 
+ui::LayoutEntry tvar(const char* jmeno, int k) {
+    const tab::Obdelnik& r = tab::kTvarySloves[static_cast<std::size_t>(k)];
+    return ui::control(jmeno, 0).at(r.x, r.y, r.w, r.h).font(ui::sansSerif(12)).tabIndex(k).text("");
+}
+
 const ui::Layout kRozvrzeni = {
-    ui::control("infinitiv", 0).at(68, 40, 101, 21).transparent().font(ui::sansSerif(12)).caption(""),
-    ui::control("pritomny", 0).at(170, 35, 100, 28).font(ui::sansSerif(12)).tabIndex(0).text(""),
-    ui::control("minuly", 0).at(273, 35, 100, 28).font(ui::sansSerif(12)).tabIndex(1).text(""),
-    ui::control("budouci", 0).at(376, 35, 100, 28).font(ui::sansSerif(12)).tabIndex(2).text(""),
-    ui::control("rozkazovaci", 0).at(479, 35, 101, 28).font(ui::sansSerif(12)).tabIndex(3).text(""),
+    ui::control("infinitiv", 0)
+        .at(tab::kInfinitiv.x, tab::kInfinitiv.y, tab::kInfinitiv.w, tab::kInfinitiv.h)
+        .transparent()
+        .font(ui::sansSerif(12))
+        .caption(""),
+    tvar("pritomny", 0),
+    tvar("minuly", 1),
+    tvar("budouci", 2),
+    tvar("rozkazovaci", 3),
 };
 
 }  // namespace
@@ -46,7 +56,7 @@ void frm_hra11::nacti_data() {
     for (int k = 1; k <= 9; ++k) {
         ui::Label& l = infinitiv.load(k);
         l.setVisible(true);
-        l.setTop(infinitiv(k - 1).Top() + kRadek);
+        l.setTop(infinitiv(k - 1).Top() + tab::kRoztecSloves);
         for (sloupec s : kSloupce) {
             ui::ControlArray<ui::TextBox>& a = s == sloupec::pritomny ? pritomny
                                                : s == sloupec::minuly ? minuly
@@ -54,7 +64,7 @@ void frm_hra11::nacti_data() {
                                                                        : rozkazovaci;
             ui::TextBox& t = a.load(k);
             t.setVisible(true);
-            t.setTop(a(k - 1).Top() + kRadek);
+            t.setTop(a(k - 1).Top() + tab::kRoztecSloves);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "games/typed/frm_hra14.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/layout.h"
 
@@ -8,29 +9,34 @@ namespace zoo {
 
 namespace ui = platform::ui;
 namespace txt = platform::text;
+namespace tab = zoo::tabulky;
 
 namespace {
 
 constexpr const char* kSoubor = "\\hry\\game14.dat";
-constexpr int kRadek = 29;
-constexpr int kOtaznikY[10] = {28, 58, 87, 115, 145, 175, 204, 232, 261, 290};
 
 ui::Layout rozvrzeni() {
     ui::Layout l;
     for (int i = 0; i < 10; ++i) {
         l.push_back(ui::control("nespisovne_lbl", i)
-                        .at(113, 32 + kRadek * i, 117, 21)
+                        .at(tab::kNespisovne.x, tab::kNespisovne.y + tab::kRoztecRadku * i, tab::kNespisovne.w,
+                            tab::kNespisovne.h)
                         .transparent()
                         .align(ui::kAlignLeft)
                         .font(ui::sansSerif(12))
                         .caption(""));
         l.push_back(ui::control("spisovne_txt", i)
-                        .at(412, 27 + kRadek * i, 120, 28)
+                        .at(tab::kSpisovne.x, tab::kSpisovne.y + tab::kRoztecRadku * i, tab::kSpisovne.w,
+                            tab::kSpisovne.h)
                         .align(ui::kAlignLeft)
                         .font(ui::sansSerif(12))
                         .tabIndex(i)
                         .text(""));
-        l.push_back(ui::control("otaznik", i).at(304, kOtaznikY[i], 41, 25).transparent().caption(""));
+        l.push_back(ui::control("otaznik", i)
+                        .at(tab::kNapovedaX, tab::kNapovedaY[static_cast<std::size_t>(i)], tab::kNapovedaSirka,
+                            tab::kNapovedaVyska)
+                        .transparent()
+                        .caption(""));
     }
     l.push_back(ui::control("otaznik_pic").at(229, 0, 155, 77).border(0).backColor(ui::kWindowBack).autoSize().hidden());
     l.push_back(ui::control("text_do_bubliny")
@@ -76,8 +82,8 @@ void frm_hra14::vyber_otazky() {
         l.setCaption(d.nespisovne);
         t.setTag(d.spisovne);
         if (i > 0) {
-            l.Move(nespisovne_lbl(0).Left(), nespisovne_lbl(i - 1).Top() + kRadek);
-            t.Move(spisovne_txt(0).Left(), spisovne_txt(i - 1).Top() + kRadek);
+            l.Move(nespisovne_lbl(0).Left(), nespisovne_lbl(i - 1).Top() + tab::kRoztecRadku);
+            t.Move(spisovne_txt(0).Left(), spisovne_txt(i - 1).Top() + tab::kRoztecRadku);
         }
     }
 }

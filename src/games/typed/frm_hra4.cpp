@@ -1,6 +1,7 @@
 #include "games/typed/frm_hra4.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/typed/pismena.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/layout.h"
@@ -8,26 +9,23 @@
 namespace zoo {
 
 namespace ui = platform::ui;
+namespace tab = zoo::tabulky;
 
 namespace {
-
-constexpr int kBoxX = 243, kBoxY = 30, kRozestup = 35, kRadek = 29;
 
 ui::Layout rozvrzeni() {
     ui::Layout l;
     for (int b = 0; b < kPismenBoxu; ++b)
         l.push_back(ui::control("odpoved", b)
-                        .at(kBoxX + kRozestup * (b % 3), kBoxY + kRadek * (b / 3), 24, 28)
+                        .at(tab::kPismenoSlyseni.x + tab::kRozestupPismen * (b % 3),
+                            tab::kPismenoSlyseni.y + tab::kRoztecRadku * (b / 3), tab::kPismenoSlyseni.w,
+                            tab::kPismenoSlyseni.h)
                         .maxLength(1)
                         .align(ui::kAlignCenter)
                         .font(ui::sansSerif(12))
                         .tabIndex(b)
                         .text(""));
-    for (int i = 0; i < 10; ++i)
-        l.push_back(ui::control("repro", i)
-                        .at(kReproduktory[i].x, kReproduktory[i].y, kReproStrana, kReproStrana)
-                        .transparent()
-                        .caption(""));
+    for (int i = 0; i < 10; ++i) l.push_back(radek_repro(i));
     return l;
 }
 
@@ -56,9 +54,9 @@ void frm_hra4::vyber_otazky() {
         if (b >= 1) {
             const ui::TextBox& p = odpoved(b - 1);
             if (b % 3 == 0)
-                o.Move(odpoved(0).Left(), p.Top() + kRadek);
+                o.Move(odpoved(0).Left(), p.Top() + tab::kRoztecRadku);
             else
-                o.Move(p.Left() + kRozestup, p.Top());
+                o.Move(p.Left() + tab::kRozestupPismen, p.Top());
         }
         o.setTag(std::to_string(pismena[static_cast<std::size_t>(b)]));
     }

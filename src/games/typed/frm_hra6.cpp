@@ -1,15 +1,16 @@
 #include "games/typed/frm_hra6.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
 
 namespace ui = platform::ui;
+namespace tab = zoo::tabulky;
 
 namespace {
 
-constexpr int kRadek = 29;
 // The loudspeakers of the dictation stand a little apart from the other games'.
 constexpr misto_repro kRepro[10] = {{536, 24},  {500, 52},  {536, 80},  {500, 108}, {536, 136},
                                     {500, 164}, {536, 192}, {500, 224}, {536, 252}, {500, 284}};
@@ -18,12 +19,13 @@ ui::Layout rozvrzeni() {
     ui::Layout l;
     for (int i = 0; i < kRadkuDiktatu; ++i) {
         l.push_back(ui::control("radek", i)
-                        .at(80, 28 + kRadek * i, 405, 28)
+                        .at(tab::kRadekDiktatu.x, tab::kRadekDiktatu.y + tab::kRoztecRadku * i, tab::kRadekDiktatu.w,
+                            tab::kRadekDiktatu.h)
                         .align(ui::kAlignLeft)
                         .font(ui::sansSerif(12))
                         .tabIndex(i)
                         .text(""));
-        l.push_back(ui::control("repro", i).at(kRepro[i].x, kRepro[i].y, kReproStrana, kReproStrana).transparent().caption(""));
+        l.push_back(radek_repro(i, kRepro));
     }
     return l;
 }
@@ -56,7 +58,7 @@ void frm_hra6::nacti_data() {
         radek(i).setLocked(false);
         repro(i).setEnabled(true);
     }
-    for (int i = 1; i < kRadkuDiktatu; ++i) radek(i).Move(radek(0).Left(), radek(i - 1).Top() + kRadek);
+    for (int i = 1; i < kRadkuDiktatu; ++i) radek(i).Move(radek(0).Left(), radek(i - 1).Top() + tab::kRoztecRadku);
 }
 
 bool frm_hra6::radek_je_spatne(int i) {

@@ -1,6 +1,7 @@
 #include "games/typed/frm_hra8.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/layout.h"
 
@@ -8,32 +9,31 @@ namespace zoo {
 
 namespace ui = platform::ui;
 namespace txt = platform::text;
+namespace tab = zoo::tabulky;
 
 namespace {
 
 constexpr const char* kSoubor = "\\hry\\game8.dat";
-constexpr int kRadek = 29;
 
 ui::Layout rozvrzeni() {
     ui::Layout l;
     for (int i = 0; i < 10; ++i) {
         l.push_back(ui::control("otazka", i)
-                        .at(245, 33 + kRadek * i, 120, 26)
+                        .at(tab::kSlovoSPismenem.x, tab::kSlovoSPismenem.y + tab::kRoztecRadku * i,
+                            tab::kSlovoSPismenem.w, tab::kSlovoSPismenem.h)
                         .transparent()
                         .border(0)
                         .font(ui::sansSerif(12))
                         .caption(""));
         l.push_back(ui::control("odpoved", i)
-                        .at(243, 30 + kRadek * i, 22, 28)
+                        .at(tab::kChybejiciPismeno.x, tab::kChybejiciPismeno.y + tab::kRoztecRadku * i,
+                            tab::kChybejiciPismeno.w, tab::kChybejiciPismeno.h)
                         .maxLength(1)
                         .align(ui::kAlignCenter)
                         .font(ui::sansSerif(12))
                         .tabIndex(i)
                         .text(""));
-        l.push_back(ui::control("repro", i)
-                        .at(kReproduktory[i].x, kReproduktory[i].y, kReproStrana, kReproStrana)
-                        .transparent()
-                        .caption(""));
+        l.push_back(radek_repro(i));
     }
     return l;
 }
@@ -64,8 +64,8 @@ void frm_hra8::vyber_otazky() {
         const int x = kolo[static_cast<std::size_t>(i)];
         const slovo_s_pismenem& s = slova_[static_cast<std::size_t>(x - 1)];
         if (i > 0) {
-            o.setTop(odpoved(i - 1).Top() + kRadek);
-            q.setTop(otazka(i - 1).Top() + kRadek);
+            o.setTop(odpoved(i - 1).Top() + tab::kRoztecRadku);
+            q.setTop(otazka(i - 1).Top() + tab::kRoztecRadku);
             q.setLeft(otazka(0).Left());
         }
         o.setTag(s.pismeno);

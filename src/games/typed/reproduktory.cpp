@@ -1,6 +1,7 @@
 #include "games/typed/reproduktory.h"
 
 #include "app/spolecne.h"
+#include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "platform/gfx/gdi.h"
 #include "platform/media/media_player.h"
@@ -13,13 +14,7 @@ namespace gdi = platform::gdi;
 
 namespace {
 
-// The sheet's point (dx, dy) is the lit form of the screen's (493 + dx, 24 + dy).
-struct posun {
-    int dx, dy;
-};
-constexpr posun kPosuny[10] = {{50, 0},  {13, 26},  {50, 53}, {14, 82},  {50, 109},
-                               {13, 141}, {48, 167}, {14, 200}, {50, 226}, {13, 258}};
-constexpr int kListX = 493, kListY = 24;
+constexpr int kListX = tabulky::kListReproduktoru.x, kListY = tabulky::kListReproduktoru.y;
 constexpr int kZalohaW = 31, kZalohaH = 35;  // the lit image is one pixel narrower
 
 int rozsviceny(const platform::ui::Form& f) {
@@ -27,6 +22,13 @@ int rozsviceny(const platform::ui::Form& f) {
 }
 
 }  // namespace
+
+platform::ui::LayoutEntry radek_repro(int i, const misto_repro (&mista)[10]) {
+    return platform::ui::control("repro", i)
+        .at(mista[i].x, mista[i].y, kReproStrana, kReproStrana)
+        .transparent()
+        .caption("");
+}
 
 void reproduktory::nacti_list() { list_ = obrazek_nebo_nic(cesta_dat + "\\HRY\\REPRO." + barevny_rezim); }
 
@@ -41,13 +43,13 @@ void reproduktory::repro_MouseMove(int Index, int Button) {
     zdroj_.setPicture(list_);
     pozadi_.setWidth(kZalohaW);
     pozadi_.setHeight(kZalohaH);
-    const posun p = kPosuny[Index];
-    zaloha_pozadi_.Move(kListX + p.dx, kListY + p.dy, pozadi_.Width(), pozadi_.Height());
+    const tabulky::Bod p = tabulky::kPosunyReproduktoru[static_cast<std::size_t>(Index)];
+    zaloha_pozadi_.Move(kListX + p.x, kListY + p.y, pozadi_.Width(), pozadi_.Height());
     zaloha_pozadi_.setAutoRedraw(true);
     // The window as shown, so that the stored background stays plain.
     f_.setAutoRedraw(false);
-    gdi::BitBlt(zaloha_pozadi_.hDC(), 0, 0, kZalohaW, kZalohaH, f_.hDC(), kListX + p.dx, kListY + p.dy, gdi::SRCCOPY);
-    gdi::BitBlt(f_.hDC(), kListX + p.dx, kListY + p.dy, kZalohaW - 1, kZalohaH, zdroj_.hDC(), p.dx, p.dy,
+    gdi::BitBlt(zaloha_pozadi_.hDC(), 0, 0, kZalohaW, kZalohaH, f_.hDC(), kListX + p.x, kListY + p.y, gdi::SRCCOPY);
+    gdi::BitBlt(f_.hDC(), kListX + p.x, kListY + p.y, kZalohaW - 1, kZalohaH, zdroj_.hDC(), p.x, p.y,
                 gdi::SRCCOPY);
     f_.setAutoRedraw(true);
 }

@@ -7,6 +7,7 @@
 // And the wait of a spoken sequence: while the shared player plays, the message
 // loop runs, so the child can type and the pointer lights speakers meanwhile.
 #include "platform/ui/form.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/picture_box.h"
 
@@ -21,6 +22,9 @@ struct misto_repro {
 inline constexpr misto_repro kReproduktory[10] = {{536, 24},  {496, 52},  {536, 80},  {496, 108}, {536, 136},
                                                   {496, 164}, {536, 192}, {496, 224}, {536, 252}, {500, 280}};
 inline constexpr int kReproStrana = 37;
+
+// The layout row of loudspeaker i: its transparent hover and click area at mista[i].
+platform::ui::LayoutEntry radek_repro(int i, const misto_repro (&mista)[10] = kReproduktory);
 
 class reproduktory {
 public:

@@ -17,7 +17,9 @@
 #include "mkdata/check.h"
 #include "mkdata/check_internal.h"
 #include "mkdata/frame_stamp.h"
+#include "mkdata/intro_art.h"
 #include "mkdata/scripts.h"
+#include "mkdata/tables.h"
 #include "platform/gfx/picture_io.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -227,6 +229,73 @@ TEST_F(GeneratedTree, TwoRunsWriteTheSameBytes) {
         ++compared;
     }
     EXPECT_GT(compared, 20);
+}
+
+// The faults of one file in a tree checked for one family, whose message holds `part`.
+std::vector<std::string> faultsOf(const fs::path& tree, const char* family, const std::string& file, const char* part) {
+    std::vector<std::string> v;
+    for (auto& f : mkdata::checkTree(tree.string(), {family}))
+        if (!f.warning && f.file == file && f.message.find(part) != std::string::npos) v.push_back(f.message);
+    return v;
+}
+
+TEST(SeenChecks, AMapNameLiesClearOfEverySpotOrInsideItsOwn) {
+    using mkdata::kMapSpots;
+    const platform::gfx::Rect seaLions = kMapSpots[0].label, hospital = kMapSpots[mkdata::kHospitalSpot].label;
+    struct Case {
+        const char* name;
+        platform::gfx::Rect at;  // where the name's halo lies
+        bool fault;
+    };
+    const Case cases[] = {
+        {"on the grass between spots", {304, 260, 28, 14}, false},
+        {"over a neighbour's clickable area", {seaLions.x - 2, seaLions.y - 5, 37, 14}, true},
+        {"half inside its own video box", {kMapSpots[3].box.x - 40, 298, 47, 14}, true},
+        {"inside its own clickable area, clear of the rest", {hospital.x + 16, hospital.y + 78, 53, 17}, false},
+        {"inside its own clickable area but over a neighbour's box", {hospital.x + 16, hospital.y + 88, 53, 17}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir temp("mkdata map");
+        Bitmap map = solid(640, 480);
+        // A name is letters with gaps: two words a blank apart are still one name.
+        for (int y = c.at.y; y < c.at.bottom(); ++y)
+            for (int x = c.at.x; x < c.at.right(); ++x)
+                if (x != c.at.x + c.at.w / 2) map.setPixel(x, y, mkdata::kMapNameHalo);
+        writeFile(temp.path() / "ZOO/POZADI.16M", platform::gfx::encodeBmp(map));
+        auto f = faultsOf(temp.path(), "ZOO", "ZOO/POZADI.16M", "lies over spot");
+        EXPECT_EQ(f.size(), c.fault ? 1u : 0u) << (f.empty() ? "" : f[0]);
+    }
+}
+
+TEST(SeenChecks, AnExercisePanelCoversTheDoctorsBannerWholeOrNotAtAll) {
+    // The banner is found on the doctor's room, wherever the room shows it.
+    const platform::gfx::Rect ban{100, 20, 200, 80};
+    struct Case {
+        const char* name;
+        platform::gfx::Rect panel;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"over all of it", {ban.x - 4, ban.y - 4, ban.w + 8, ban.h + 8}, false},
+        {"beside it", {ban.right() + 2, 10, 100, 300}, false},
+        {"over its right half", {ban.x + ban.w / 2, 10, 400, 300}, true},
+        {"over its bottom row", {0, ban.bottom() - 1, 640, 200}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir temp("mkdata banner");
+        Bitmap room = solid(640, 480);
+        for (int y = ban.y; y < ban.bottom(); ++y)
+            for (int x = ban.x; x < ban.right(); ++x) room.setPixel(x, y, mkdata::kDoctorBannerFill);
+        writeFile(temp.path() / "INTRO/DR.16M", platform::gfx::encodeBmp(room));
+        Bitmap b(640, 390, Bitmap::Format::Color, rgb(255, 0, 255));
+        for (int y = c.panel.y; y < c.panel.bottom() && y < 390; ++y)
+            for (int x = c.panel.x; x < c.panel.right() && x < 640; ++x) b.setPixel(x, y, rgb(254, 248, 226));
+        writeFile(temp.path() / "HRY/HRA4.16M", platform::gfx::encodeBmp(b));
+        auto f = faultsOf(temp.path(), "HRY", "HRY/HRA4.16M", "banner");
+        EXPECT_EQ(f.size(), c.fault ? 1u : 0u) << (f.empty() ? "" : f[0]);
+    }
 }
 
 TEST(DataRules, FaultsOfSingleFiles) {
