@@ -3,12 +3,15 @@
 // does not have would otherwise show only when a child presses the check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/tabulky/cviceni.h"
 #include "games/hra.h"
+#include "platform/runtime/text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 #include "support/scenario.h"
@@ -83,6 +86,33 @@ TEST_P(ExerciseTable, EveryControlItsRowNamesIsOnTheScreen) {
         }
     }
     EXPECT_TRUE(chyby.empty()) << ::testing::PrintToString(chyby);
+}
+
+// The exercise list names the files the screen reads: without them the screen
+// names one of them to the child.
+TEST_P(ExerciseTable, WithoutTheDataFilesOfTheListTheScreenNamesOne) {
+    const Cviceni& c = GetParam();
+    const std::vector<std::string> soubory = zoo::tabulky::datove_soubory(c);
+    if (soubory.empty()) GTEST_SKIP() << c.obrazovka << " reads no data file";
+
+    namespace fs = std::filesystem;
+    zoo_test::Scenario s;
+    // The walk's own HRY folder: links to the sample tree's files but the list's.
+    const fs::path hry = s.hd() / "HRY", vzor = fs::read_symlink(hry);
+    fs::remove(hry);
+    fs::create_directories(hry);
+    std::set<std::string> bez;
+    for (const std::string& f : soubory) bez.insert(platform::text::UCase(fs::path(f.substr(5)).string()));
+    for (const auto& e : fs::directory_iterator(vzor))
+        if (!bez.count(platform::text::UCase(e.path().filename().string())))
+            fs::create_symlink(e.path(), hry / e.path().filename());
+
+    s.startOn(std::string(c.obrazovka));
+    const auto box = s.messageBox();
+    ASSERT_TRUE(box) << c.obrazovka << " loaded without " << soubory.front();
+    bool jmenuje = false;
+    for (const std::string& f : soubory) jmenuje = jmenuje || box->text.find(f) != std::string::npos;
+    EXPECT_TRUE(jmenuje) << box->text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExerciseTable, ::testing::ValuesIn(zoo::tabulky::kCviceni),
