@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/frm_backgrnd.h"
-#include "app/tabulky/cviceni.h"
 #include "games/drag/frm_hra1.h"
 #include "games/drag/frm_hra13.h"
 #include "games/drag/frm_hra15.h"

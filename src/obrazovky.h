@@ -1,16 +1,19 @@
 #pragma once
-// The 24 screens of the program, registered by name and number in a fixed order:
+// The screens of the program, registered by name and number in a fixed order:
 // one table in obrazovky.cpp.
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "app/tabulky/cviceni.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screens.h"
 
 namespace zoo {
 
-inline constexpr int kPocetObrazovek = 24;
+// The start-up screen, the pavilion, the credits, the player list, the hospital,
+// the pharmacy, the map, the guide and the praise screen; and the exercises.
+inline constexpr int kPocetObrazovek = 9 + tabulky::kPocetCviceni;
 
 // A screen of the program: its name, its registry number and how it is made.
 struct Obrazovka {

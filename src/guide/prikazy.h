@@ -51,7 +51,7 @@ constexpr bool tabulka_her_v_poradku() {
     for (std::size_t k = 0; k < kTabulkaHer.size(); ++k) {
         if (!stejne_bez_velikosti(kTabulkaHer[k].pavilon, tabulky::kPavilony[k])) return false;
         for (std::string_view hra : kTabulkaHer[k].hry)
-            if (!tabulky::cviceni(hra)) return false;
+            if (!tabulky::je_cviceni(hra)) return false;
     }
     return true;
 }

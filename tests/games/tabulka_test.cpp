@@ -88,12 +88,16 @@ TEST_P(ExerciseTable, EveryControlItsRowNamesIsOnTheScreen) {
     EXPECT_TRUE(chyby.empty()) << ::testing::PrintToString(chyby);
 }
 
+INSTANTIATE_TEST_SUITE_P(Rows, ExerciseTable, ::testing::ValuesIn(zoo::tabulky::kCviceni),
+                         [](const auto& info) { return std::string(info.param.obrazovka); });
+
 // The exercise list names the files the screen reads: without them the screen
 // names one of them to the child.
-TEST_P(ExerciseTable, WithoutTheDataFilesOfTheListTheScreenNamesOne) {
+class ExerciseDataFiles : public ::testing::TestWithParam<Cviceni> {};
+
+TEST_P(ExerciseDataFiles, WithoutTheFilesOfTheListTheScreenNamesOne) {
     const Cviceni& c = GetParam();
     const std::vector<std::string> soubory = zoo::tabulky::datove_soubory(c);
-    if (soubory.empty()) GTEST_SKIP() << c.obrazovka << " reads no data file";
 
     namespace fs = std::filesystem;
     zoo_test::Scenario s;
@@ -102,7 +106,7 @@ TEST_P(ExerciseTable, WithoutTheDataFilesOfTheListTheScreenNamesOne) {
     fs::remove(hry);
     fs::create_directories(hry);
     std::set<std::string> bez;
-    for (const std::string& f : soubory) bez.insert(platform::text::UCase(fs::path(f.substr(5)).string()));
+    for (const std::string& f : soubory) bez.insert(platform::text::UCase(f.substr(f.rfind('\\') + 1)));
     for (const auto& e : fs::directory_iterator(vzor))
         if (!bez.count(platform::text::UCase(e.path().filename().string())))
             fs::create_symlink(e.path(), hry / e.path().filename());
@@ -115,7 +119,13 @@ TEST_P(ExerciseTable, WithoutTheDataFilesOfTheListTheScreenNamesOne) {
     EXPECT_TRUE(jmenuje) << box->text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ExerciseTable, ::testing::ValuesIn(zoo::tabulky::kCviceni),
+std::vector<Cviceni> s_daty() {
+    std::vector<Cviceni> v;
+    for (const Cviceni& c : zoo::tabulky::kCviceni)
+        if (!c.data.empty()) v.push_back(c);
+    return v;
+}
+INSTANTIATE_TEST_SUITE_P(Rows, ExerciseDataFiles, ::testing::ValuesIn(s_daty()),
                          [](const auto& info) { return std::string(info.param.obrazovka); });
 
 TEST(ExerciseTableRows, ANumberWithNoExerciseHasNoRow) {

@@ -21,9 +21,7 @@ struct Cviceni {
     int klic_vyska = 0;
 };
 
-inline constexpr int kPocetCviceni = 15;
-
-inline constexpr std::array<Cviceni, kPocetCviceni> kCviceni = {{
+inline constexpr auto kCviceni = std::to_array<Cviceni>({
     {.cislo = 1, .obrazovka = "frm_hra1", .data = "\\hry\\game1.dat", .pozadi = "\\HRY\\HRA11."},
     {.cislo = 2, .obrazovka = "frm_hra2", .data = "\\hry\\game2.dat", .pozadi = "\\HRY\\HRA11."},
     {.cislo = 3, .obrazovka = "frm_hra3", .data = "\\hry\\game3.dat", .pozadi = "\\HRY\\HRA15."},
@@ -45,13 +43,14 @@ inline constexpr std::array<Cviceni, kPocetCviceni> kCviceni = {{
     {.cislo = 13, .obrazovka = "frm_hra13", .data = "\\hry\\game13.dat", .pozadi = "\\HRY\\HRA8."},
     {.cislo = 14, .obrazovka = "frm_hra14", .data = "\\hry\\game14.dat", .pozadi = "\\HRY\\HRA9."},
     {.cislo = 15, .obrazovka = "frm_hra15", .data = "\\hry\\game15.dat", .pozadi = "\\HRY\\HRA14."},
-}};
+});
+inline constexpr int kPocetCviceni = static_cast<int>(kCviceni.size());
 
-// The exercise by its screen's name, or nullptr.
-constexpr const Cviceni* cviceni(std::string_view obrazovka) {
+// Whether a screen is one of the exercises.
+constexpr bool je_cviceni(std::string_view obrazovka) {
     for (const Cviceni& c : kCviceni)
-        if (c.obrazovka == obrazovka) return &c;
-    return nullptr;
+        if (c.obrazovka == obrazovka) return true;
+    return false;
 }
 
 // Row k is frm_hra<k + 1>: the screens look their row up by their number.
