@@ -113,7 +113,7 @@ struct PopisHry {
     SpravnaOdpoved okenko;
 };
 
-// The row of screen n (1..15, the exercise list); std::out_of_range for any other number.
+// The row of screen n (1 .. tabulky::kPocetCviceni); std::out_of_range for any other number.
 const PopisHry& popis_hry(int cislo);
 
 // The prefix of every correct-answer pop-up.

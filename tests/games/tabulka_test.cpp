@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExerciseDataFiles, ::testing::ValuesIn(s_daty()),
 
 TEST(ExerciseTableRows, ANumberWithNoExerciseHasNoRow) {
     EXPECT_THROW(zoo::popis_hry(0), std::out_of_range);
-    EXPECT_THROW(zoo::popis_hry(16), std::out_of_range);
+    EXPECT_THROW(zoo::popis_hry(zoo::tabulky::kPocetCviceni + 1), std::out_of_range);
 }
 
 }  // namespace
