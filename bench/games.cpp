@@ -10,10 +10,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "../tests/support/solver.h"
+#include "app/tabulky/cviceni.h"
+#include "app/tabulky/planek.h"
 #include "games/drag/frm_hra15.h"
 #include "games/drag/frm_hra5.h"
+#include "guide/prikazy.h"
 #include "support/scenario.h"
 #include "walk_clock.h"
 #include "app/spolecne.h"
@@ -24,13 +32,37 @@ namespace {
 struct Cil {
     int misto;
     int trida;
-    const char* hra;
+    std::string hra;
 };
-constexpr Cil kCile[] = {
-    {13, 3, "frm_hra1"}, {9, 3, "frm_hra2"},  {14, 3, "frm_hra7"}, {10, 3, "frm_hra10"}, {7, 3, "frm_hra12"},
-    {4, 3, "frm_hra4"},  {12, 3, "frm_hra8"}, {1, 4, "frm_hra6"},  {2, 4, "frm_hra11"},  {1, 3, "frm_hra14"},
-    {5, 1, "frm_hra3"},  {8, 1, "frm_hra5"},  {0, 3, "frm_hra9"},  {14, 2, "frm_hra13"},  {3, 4, "frm_hra15"},
-};
+
+// Every exercise in a pavilion of its own where the game table allows (a pavilion
+// praises at most three rounds): for each, the cell whose pavilion is used least.
+std::vector<Cil> cile() {
+    std::vector<Cil> v;
+    std::map<std::string_view, int> pouzito;
+    for (const zoo::tabulky::Cviceni& c : zoo::tabulky::kCviceni) {
+        const zoo::RadekHer* kde = nullptr;
+        int trida = 0;
+        for (const zoo::RadekHer& r : zoo::kTabulkaHer)
+            for (int t = 1; t <= 4; ++t)
+                if (r.hry[static_cast<std::size_t>(t - 1)] == c.obrazovka && (!kde || pouzito[r.pavilon] < pouzito[kde->pavilon])) {
+                    kde = &r;
+                    trida = t;
+                }
+        if (!kde) throw std::logic_error(std::string(c.obrazovka) + " is in no pavilion");
+        ++pouzito[kde->pavilon];
+        for (int m = 0; m < zoo::tabulky::kPocetMist; ++m)
+            if (const char* p = zoo::tabulky::kMistaPlanku[static_cast<std::size_t>(m)].pavilon; p && kde->pavilon == p)
+                v.push_back({m, trida, std::string(c.obrazovka)});
+    }
+    return v;
+}
+
+Cil cil(std::string_view hra) {
+    for (const Cil& c : cile())
+        if (c.hra == hra) return c;
+    throw std::logic_error("no exercise " + std::string(hra));
+}
 
 void BM_Games(benchmark::State& state) {
     bench::WalkClock walk;
@@ -41,7 +73,7 @@ void BM_Games(benchmark::State& state) {
             p.toMap();
             // Measured from the map on.
             walk.measure(p.driver(), [&] {
-            for (const Cil& c : kCile) {
+            for (const Cil& c : cile()) {
                 auto& d = p.driver();
                 p.inProgram([&] { zoo::trida_hrace = static_cast<std::uint8_t>(c.trida); });
                 p.toPavilion(c.misto);
@@ -103,7 +135,7 @@ double zmer(F&& f) {
 }
 
 void BM_PenStroke(benchmark::State& state) {
-    vstupy<zoo::frm_hra15>(state, {3, 4, "frm_hra15"}, "pen stroke or erasure", [](auto& d, zoo::frm_hra15& h, long n) {
+    vstupy<zoo::frm_hra15>(state, cil("frm_hra15"), "pen stroke or erasure", [](auto& d, zoo::frm_hra15& h, long n) {
         // Pen and eraser by turns, so every stroke draws and every erasure erases.
         d.click(n % 2 ? h.smazat : h.nehodi_se);
         d.advance(600);
@@ -115,7 +147,7 @@ void BM_PenStroke(benchmark::State& state) {
 BENCHMARK(BM_PenStroke)->Iterations(200);
 
 void BM_SpriteMove(benchmark::State& state) {
-    vstupy<zoo::frm_hra5>(state, {8, 1, "frm_hra5"}, "symbol sprite move", [](auto& d, zoo::frm_hra5& h, long n) {
+    vstupy<zoo::frm_hra5>(state, cil("frm_hra5"), "symbol sprite move", [](auto& d, zoo::frm_hra5& h, long n) {
         if (n == 0) {
             d.move(h.slabiky_aktiv(0));
             d.press();

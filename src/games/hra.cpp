@@ -42,14 +42,14 @@ ui::Layout rozvrzeni(const PopisHry& p) {
     return l;
 }
 
-void ukazovatko(ui::Widget& w) {
+}  // namespace
+
+void Hra::ukazovatko(ui::Widget& w) {
     w.setMousePointer(ui::kPointerCustom);
     w.setMouseIcon(ui::pointingHandCursor());
 }
 
-}  // namespace
-
-Hra::Hra(int cislo) : popis_(popis_hry(cislo)) {
+Hra::Hra(int cislo) : popis_(popis_hry(cislo)), cviceni_(tabulky::cviceni(cislo)) {
     ui::applyLayout(*this, rozvrzeni(popis_));
     kralik_cmd.onClick = [this] { kralik_cmd_Click(); };
     kralik_cmd.onMouseMove = [this](int b, int s, float x, float y) { kralik_cmd_MouseMove(b, s, x, y); };
@@ -87,7 +87,19 @@ bool Hra::s_daty(F&& krok) {
 
 void Hra::nacti_a_rozdej() {
     nacti_data();
-    if (!popis_.nove_data) vyber_otazky();  // frm_hra6's nacti_data deals itself
+    vyber_otazky();
+}
+
+void Hra::uloz_pozadi() {
+    setPicture(Image());
+    if (popis_.zaloha) zaloha_pozadi.setPicture(getPicture());
+}
+
+void Hra::nastav_ukazovatka() {
+    for (const std::string& pole : popis_.kurzory)
+        if (ui::ControlArrayBase* a = findArray(pole))
+            for (int i = 0; i <= 9; ++i)
+                if (a->exists(i)) ukazovatko(prvek(pole, i));
 }
 
 void Hra::Form_Load() {
@@ -103,15 +115,15 @@ void Hra::Form_Load() {
         gdi::BitBlt(hDC(), 0, 0, 640, 480, pavilon->hDC(), 0, 0, gdi::SRCCOPY);
 
     pred_daty();
-    if (popis_.data == KrokDat::Pred_pozadim) s_daty([this] { nacti_a_rozdej(); });
+    if (!data_na_konci()) s_daty([this] { nacti_a_rozdej(); });
     po_datech();
 
     // The game's background keyed over the pavilion: its light magenta lets the
     // pavilion show through.
-    zdroj.setPicture(obrazek_nebo_nic(cesta_dat + popis_.pozadi + barevny_rezim));
+    zdroj.setPicture(obrazek_nebo_nic(cesta_dat + std::string(cviceni_.pozadi) + barevny_rezim));
     if (const ui::Picture& b = zdroj.getPicture(); !b.empty()) {
-        const int w = popis_.klic_sirka ? popis_.klic_sirka : b.Width();
-        const int h = popis_.klic_vyska ? popis_.klic_vyska : b.Height();
+        const int w = cviceni_.klic_sirka ? cviceni_.klic_sirka : b.Width();
+        const int h = cviceni_.klic_vyska ? cviceni_.klic_vyska : b.Height();
         pozadi.setAutoRedraw(true);
         pozadi.Move(0, 0, w, h);
         gdi::BitBlt(pozadi.hDC(), 0, 0, w, h, hDC(), 0, 0, gdi::SRCCOPY);
@@ -124,26 +136,13 @@ void Hra::Form_Load() {
     pozadi.setPicture(ui::Picture());
     zdroj.setPicture(ui::Picture());
 
-    switch (popis_.ulozeni) {
-        case UlozeniPozadi::Obrazovka: setPicture(Image()); break;
-        case UlozeniPozadi::Obrazovka_a_zaloha:
-            setPicture(Image());
-            zaloha_pozadi.setPicture(getPicture());
-            break;
-        case UlozeniPozadi::Jen_zaloha: zaloha_pozadi.setPicture(Image()); break;
-    }
+    uloz_pozadi();
 
     pust_zvuk(cesta_dat + "\\TEXTY\\H" + n + ".WAV");
 
-    for (const std::string& pole : popis_.kurzory)
-        if (ui::ControlArrayBase* a = findArray(pole))
-            for (int i = 0; i <= 9; ++i)
-                if (a->exists(i)) ukazovatko(prvek(pole, i));
-    for (const std::string& pole : popis_.kurzory_vse)
-        if (ui::ControlArrayBase* a = findArray(pole))
-            for (int i : a->indices()) ukazovatko(prvek(pole, i));
+    nastav_ukazovatka();
 
-    if (popis_.data == KrokDat::Na_konci) s_daty([this] { nacti_a_rozdej(); });
+    if (data_na_konci()) s_daty([this] { nacti_a_rozdej(); });
 }
 
 // --- activation -----------------------------------------------------------------------
@@ -166,14 +165,11 @@ void Hra::Form_Activate() {
         posledni_prikaz.clear();
         if (popis_.obnov_pozadi) setPicture(zaloha_pozadi.getPicture());
         fokus(popis_.fokus_pred);
-        if (!s_daty([this] { popis_.nove_data ? nacti_data() : vyber_otazky(); })) {
+        if (!s_daty([this] { dalsi_kolo(); })) {
             odejdi_pro_data();
             return;
         }
-        if (!popis_.fokus_po.empty()) {
-            const bool jde = prvek(popis_.fokus_po, 0).Enabled();
-            fokus(jde || popis_.fokus_po_jinak.empty() ? popis_.fokus_po : popis_.fokus_po_jinak);
-        }
+        po_kole();
     }
     if (posledni_prikaz == "KONTROLA") {
         posledni_prikaz.clear();
@@ -230,9 +226,10 @@ void Hra::zkontroluj_vysledky() {
 void Hra::nakresli_znacku(int i) {
     ui::PictureBox& m = vykricnik(i);
     m.setVisible(false);
-    const int k = i * popis_.znacka_krok;
-    const int x = prvek(popis_.znacka_x, k).Left() + popis_.znacka_dx;
-    const int y = prvek(popis_.znacka_y, k).Top() + popis_.znacka_dy;
+    const MistoZnacky& misto = popis_.znacka;
+    const int k = prvek_znacky(i);
+    const int x = prvek(misto.x, k).Left() + misto.dx;
+    const int y = prvek(misto.y.empty() ? misto.x : misto.y, k).Top() + misto.dy;
     const ui::Picture& z = zdroj.getPicture();
     m.Move(x, y, z.Width(), z.Height());
     m.setAutoRedraw(true);
@@ -281,23 +278,24 @@ void Hra::vykricnik_MouseDown(int Index, int Button, int, float, float) {
     ui::PictureBox& o = spravna_odpoved;
     o.Move(m.Left() + 15, m.Top());
     o.Cls();
-    const ui::Widget& pismo = prvek(popis_.pismo, Index);
+    const SpravnaOdpoved& so = popis_.okenko;
+    const ui::Widget& pismo = prvek(so.pismo, Index);
     o.setFontName(pismo.FontName());
     o.setFontSize(pismo.FontSize());
 
     std::string odpoved;
-    switch (popis_.odpoved) {
+    switch (so.druh) {
         case DruhOdpovedi::Popisek_a_tag: {
-            auto* l = dynamic_cast<ui::Label*>(&prvek(popis_.odpoved_pole, Index));
+            auto* l = dynamic_cast<ui::Label*>(&prvek(so.pole, Index));
             odpoved = l ? l->Caption() + " = " + l->Tag() : std::string();
             break;
         }
-        case DruhOdpovedi::Tag: odpoved = prvek(popis_.odpoved_pole, Index).Tag(); break;
+        case DruhOdpovedi::Tag: odpoved = prvek(so.pole, Index).Tag(); break;
         case DruhOdpovedi::Vlastni: odpoved = odpoved_radku(Index); break;
     }
     const std::string cely = kSpravnaOdpoved + odpoved;
 
-    if (popis_.tvar == TvarOkenka::Dvoudilny) {
+    if (so.tvar == TvarOkenka::Dvoudilny) {
         const int w0 = o.TextWidth(kSpravnaOdpoved);
         const int wa = o.TextWidth(cely);
         o.setWidth(wa < w0 + kSirkaDvoudilneho ? wa + 9 : w0 + kSirkaDvoudilneho + 6);
@@ -314,7 +312,7 @@ void Hra::vykricnik_MouseDown(int Index, int Button, int, float, float) {
         l.setVisible(true);
     } else {
         o.setWidth(o.TextWidth(cely) + 3);
-        if (popis_.tvar == TvarOkenka::Radek) o.setHeight(o.TextHeight(cely) + 3);
+        if (so.tvar == TvarOkenka::Radek) o.setHeight(o.TextHeight(cely) + 3);
         o.setFontUnderline(false);
         o.Print(kSpravnaOdpoved, false);
         o.setFontUnderline(true);
@@ -327,7 +325,7 @@ void Hra::vykricnik_MouseDown(int Index, int Button, int, float, float) {
 void Hra::vykricnik_MouseUp(int, int Button, int, float, float) {
     if (Button != ui::kLeftButton) return;
     spravna_odpoved.setVisible(false);
-    if (popis_.tvar == TvarOkenka::Dvoudilny) spr_odp_lbl.setVisible(false);
+    if (popis_.okenko.tvar == TvarOkenka::Dvoudilny) spr_odp_lbl.setVisible(false);
 }
 
 }  // namespace zoo

@@ -2,16 +2,16 @@
 // The exercise screen: what all fifteen exercises share, written once.
 //
 // A game is a small class derived from Hra. It passes its number to Hra's
-// constructor (the row of the tables in tabulka_her.cpp: background, instruction,
-// keyed area, when the data are read, what DALSI_U does, where the marks go and
-// what the correct-answer pop-up says), declares its own controls as members,
-// applies its own layout in its constructor and supplies:
+// constructor (its entry of the exercise list, app/tabulky/cviceni.h: background
+// and keyed area; its row of the tables in tabulka_her.cpp: cursors, focus, where
+// the marks go and what the correct-answer pop-up says), declares its own controls
+// as members, applies its own layout in its constructor and supplies:
 //
 //   nacti_data()          reads its data file into its item store (once per load;
 //                         frm_hra6: every round). Use DatovySoubor (data_hry.h).
 //   vyber_otazky()        deals a round; starts with nove_kolo() (checked flag
 //                         False, every mark hidden), then zamichej() and its draws.
-//                         (frm_hra6, whose nacti_data deals, never has it called.)
+//                         (frm_hra6's does nothing: its nacti_data deals.)
 //   radek_je_spatne(i)    its steps for row i during the check (read-only boxes,
 //                         ...) and its test: true when the row is wrong.
 //   odpoved_radku(i)      the pop-up's answer text, only when its table row says
@@ -39,16 +39,22 @@
 // NepouzitelnaData (data_hry.h); the screen then tells the child with a message
 // box and goes back to the pavilion, as "PAVILON" would.
 //
-// Optional hooks (all empty here) for what a game adds to the common steps:
+// Optional hooks (empty or the common step here) for what a game adds or does
+// its own way:
 //   pred_daty / po_datech          load steps 4 and 6 (extra pictures)
 //   pri_aktivaci                   first thing of every activation (loudspeakers)
 //   pohyb_po_plose                 after the hover voice is re-armed (loudspeakers)
 //   pred_pruvodcem / po_pruvodci   around the guide call (bubbles; frm_hra13)
 //   znacka_zustane(i)              after a wrong row's mark is composed: false
 //                                  leaves it hidden (frm_hra15's second test)
+//   data_na_konci, uloz_pozadi     the load's data step and stored background (frm_hra13)
+//   nastav_ukazovatka              the load's cursor step (frm_hra4)
+//   dalsi_kolo / po_kole           the deal on "DALSI_U" (frm_hra6) and after it (focus)
+//   prvek_znacky(i)                the element a mark stands by (frm_hra4)
 #include <string>
 #include <vector>
 
+#include "app/tabulky/cviceni.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -57,17 +63,6 @@
 
 namespace zoo {
 
-// Load table: when nacti_data and vyber_otazky run.
-enum class KrokDat {
-    Pred_pozadim,  // before the background is keyed (every screen but frm_hra13)
-    Na_konci,      // the last step of the load (frm_hra13)
-};
-// Load table: where the composed background is stored.
-enum class UlozeniPozadi {
-    Obrazovka,           // the screen's picture
-    Obrazovka_a_zaloha,  // and zaloha_pozadi's picture (frm_hra5, frm_hra15)
-    Jen_zaloha,          // zaloha_pozadi only (frm_hra13)
-};
 // Pop-up table: the answer text of row i.
 enum class DruhOdpovedi {
     Popisek_a_tag,  // caption of <pole>(i) & " = " & its Tag (frm_hra1, frm_hra2)
@@ -81,39 +76,44 @@ enum class TvarOkenka {
     Dvoudilny,          // the prefix printed, the answer in spr_odp_lbl, wrapping at 300
 };
 
-// One screen's row of the load, activation, mark and pop-up tables.
-struct PopisHry {
-    int cislo = 0;  // n of frm_hra<n>; the instruction is "\TEXTY\H<n>." and ".WAV"
-    // --- load table
-    std::string pozadi;           // game background, "\HRY\HRA11." (+ barevny_rezim)
-    int klic_sirka = 0;           // keyed area from (0, 0); 0 x 0: the picture's own size
-    int klic_vyska = 0;
-    KrokDat data = KrokDat::Pred_pozadim;
-    UlozeniPozadi ulozeni = UlozeniPozadi::Obrazovka;
-    std::vector<std::string> kurzory;      // arrays whose elements 0..9 get the pointing hand
-    std::vector<std::string> kurzory_vse;  // arrays whose every element gets it (frm_hra4)
-    // --- activation table (new-round steps on "DALSI_U")
-    bool obnov_pozadi = false;    // the screen's picture := zaloha_pozadi's first
-    std::string fokus_pred;       // focus to <pole>(0) before the round ("": none)
-    bool nove_data = false;       // nacti_data deals, also at load; no vyber_otazky (frm_hra6)
-    std::string fokus_po;         // focus to <pole>(0) after the round ...
-    std::string fokus_po_jinak;   // ... or to this one's (0) when that one is disabled
-    bool reproduktory = false;    // the screen's Tag is the lit loudspeaker, "99" for none
-    // --- mark table: mark of row i at (<znacka_x>(k i).Left + dx, <znacka_y>(k i).Top + dy)
-    int radku = 10;
-    int znacka_krok = 1;          // k: 3 in frm_hra4, whose row i starts with odpoved(3 i)
-    std::string znacka_x;
-    int znacka_dx = 0;
-    std::string znacka_y;
-    int znacka_dy = 0;
-    // --- pop-up table
-    std::string pismo;            // font source: <pismo>(i)
-    DruhOdpovedi odpoved = DruhOdpovedi::Vlastni;
-    std::string odpoved_pole;     // the array the answer is read from
+// Mark table: the mark of row i stands at (<x>(k).Left + dx, <y>(k).Top + dy), k the
+// game's prvek_znacky(i); no y: the same array as x.
+struct MistoZnacky {
+    std::string x;
+    int dx = 0;
+    std::string y;
+    int dy = 0;
+};
+
+// Pop-up table: the font comes from <pismo>(i), the answer from <pole>(i) (none
+// when the game gives it).
+struct SpravnaOdpoved {
+    std::string pismo;
+    DruhOdpovedi druh = DruhOdpovedi::Vlastni;
+    std::string pole;
     TvarOkenka tvar = TvarOkenka::Radek;
 };
 
-// The row of screen n (1..15); std::out_of_range for any other number.
+// One screen's row of the load, activation, mark and pop-up tables, in what most
+// games share; what only one game does is that game's override (the hooks below).
+// The background and its keyed area are the exercise list's (app/tabulky/cviceni.h).
+struct PopisHry {
+    int cislo = 0;  // n of frm_hra<n>
+    // --- load table
+    bool zaloha = false;               // the composed background also into zaloha_pozadi
+    std::vector<std::string> kurzory;  // arrays whose elements 0..9 get the pointing hand
+    // --- activation table (new-round steps on "DALSI_U")
+    bool obnov_pozadi = false;    // the screen's picture := zaloha_pozadi's first
+    std::string fokus_pred;       // focus to <fokus_pred>(0), a text box, before the round
+    bool reproduktory = false;    // the screen's Tag is the lit loudspeaker, "99" for none
+    // --- mark table
+    int radku = 10;
+    MistoZnacky znacka;
+    // --- pop-up table
+    SpravnaOdpoved okenko;
+};
+
+// The row of screen n (1 .. tabulky::kPocetCviceni); std::out_of_range for any other number.
 const PopisHry& popis_hry(int cislo);
 
 // The prefix of every correct-answer pop-up.
@@ -142,6 +142,9 @@ public:
     void zkontroluj_vysledky();
 
     const PopisHry& popis() const { return popis_; }
+    // Which element of the mark table's arrays row i's mark stands by: i, but
+    // 3 i in frm_hra4, whose row i begins with odpoved(3 i).
+    virtual int prvek_znacky(int i) const { return i; }
     // The checked flag: set by the check, cleared by nove_kolo().
     bool zkontrolovano() const { return zkontrolovano_; }
 
@@ -165,6 +168,22 @@ protected:
     virtual void pred_pruvodcem() {}
     virtual void po_pruvodci() {}
     virtual bool znacka_zustane(int /*i*/) { return true; }
+    // Load: the data are read and dealt as the last step, after the background is
+    // drawn (frm_hra13), not before it.
+    virtual bool data_na_konci() const { return false; }
+    // Load: the composed background kept as the screen's picture (and as
+    // zaloha_pozadi's when the row says so); frm_hra13 keeps it in zaloha_pozadi only.
+    virtual void uloz_pozadi();
+    // Load: the pointing hand on elements 0..9 of the row's arrays; frm_hra4 also
+    // on every answer box.
+    virtual void nastav_ukazovatka();
+    // Activation on "DALSI_U": the new deal (frm_hra6 reads a new dictation), and
+    // what follows it (the focus of frm_hra11 and frm_hra14).
+    virtual void dalsi_kolo() { vyber_otazky(); }
+    virtual void po_kole() {}
+
+    // The pointing-hand cursor over a control.
+    static void ukazovatko(platform::ui::Widget& w);
 
     // The start of every round: checked flag False, every mark hidden.
     void nove_kolo();
@@ -186,6 +205,7 @@ private:
     void fokus(const std::string& pole);
 
     const PopisHry& popis_;
+    const tabulky::Cviceni& cviceni_;
     std::string chyba_dat_;  // the message about unusable data, "" when they are fine
 };
 

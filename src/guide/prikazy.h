@@ -4,6 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "app/tabulky/cviceni.h"
+#include "app/tabulky/pavilony.h"
+
 namespace zoo {
 
 // The exercise screen of a pavilion folder (compared without regard to case, so
@@ -32,6 +35,28 @@ inline constexpr std::array<RadekHer, 15> kTabulkaHer = {{
     {"\\hrosi", {"frm_hra4", "frm_hra13", "frm_hra14", "frm_hra14"}},
     {"\\zelvy", {"frm_hra5", "frm_hra14", "frm_hra10", "frm_hra15"}},
 }};
+
+namespace detail {
+constexpr bool stejne_bez_velikosti(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+// Row k is the pavilion of animal k, and every cell is an exercise screen.
+constexpr bool tabulka_her_v_poradku() {
+    for (std::size_t k = 0; k < kTabulkaHer.size(); ++k) {
+        if (!stejne_bez_velikosti(kTabulkaHer[k].pavilon, tabulky::kPavilony[k])) return false;
+        for (std::string_view hra : kTabulkaHer[k].hry)
+            if (!tabulky::je_cviceni(hra)) return false;
+    }
+    return true;
+}
+}  // namespace detail
+static_assert(detail::tabulka_her_v_poradku(), "kTabulkaHer: a pavilion out of order or a cell that is no exercise");
 
 // The command words, in the order the dispatcher tests them.
 enum class Prikaz {

@@ -4,23 +4,37 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/tabulky/planek.h"
 #include "app/vysledky.h"
 #include "games/hry.h"
+#include "guide/prikazy.h"
 #include "support/solver_drag.h"
 #include "platform/ui/message_box.h"
 
 namespace zoo_test {
 
-// Map spots of the pavilions, and the class whose game there is the one named.
-inline constexpr int kTucnaci = 5, kPtaci = 8, kLachtani = 0, kZelvy = 3;
+// Where a game is played: the map spot of the first pavilion the game table gives
+// it to, and the class it gives it to there.
 struct Kde {
     int misto, trida;
     const char* hra;
 };
-inline constexpr Kde kHra3{kTucnaci, 1, "frm_hra3"}, kHra5{kPtaci, 1, "frm_hra5"}, kHra9{kLachtani, 3, "frm_hra9"},
-    kHra13{kLvi, 2, "frm_hra13"}, kHra15{kZelvy, 4, "frm_hra15"};
+constexpr Kde kde(const char* hra) {
+    for (const zoo::RadekHer& r : zoo::kTabulkaHer)
+        for (int trida = 1; trida <= 4; ++trida)
+            if (r.hry[static_cast<std::size_t>(trida - 1)] == std::string_view(hra))
+                for (int m = 0; m < zoo::tabulky::kPocetMist; ++m)
+                    if (const char* p = zoo::tabulky::kMistaPlanku[static_cast<std::size_t>(m)].pavilon; p && r.pavilon == p)
+                        return {m, trida, hra};
+    return {-1, 0, hra};
+}
+inline constexpr Kde kHra3 = kde("frm_hra3"), kHra5 = kde("frm_hra5"), kHra9 = kde("frm_hra9"),
+                     kHra13 = kde("frm_hra13"), kHra15 = kde("frm_hra15");
+static_assert(kHra3.misto >= 0 && kHra5.misto >= 0 && kHra9.misto >= 0 && kHra13.misto >= 0 && kHra15.misto >= 0,
+              "a drag game no pavilion gives");
 
 class DragHry : public Hry {
 protected:

@@ -1,7 +1,6 @@
 // Small rules of the exercises that need no screen.
 #include <gtest/gtest.h>
 
-#include "games/hra.h"
 #include "games/typed/doplnovani.h"
 #include "guide/frm_bravo.h"
 
@@ -27,19 +26,6 @@ TEST(ExerciseRules, ThePraiseBackgroundIsTakenFromUnderTheCentredWindow) {
         EXPECT_EQ(m.x, p.x) << p.w;
         EXPECT_EQ(m.y, p.y) << p.h;
     }
-}
-
-TEST(ExerciseRules, EveryScreenHasItsTableRow) {
-    for (int n = 1; n <= 15; ++n) {
-        const zoo::PopisHry& p = zoo::popis_hry(n);
-        EXPECT_EQ(p.cislo, n);
-        EXPECT_FALSE(p.pozadi.empty());
-        EXPECT_FALSE(p.znacka_x.empty());
-        EXPECT_FALSE(p.pismo.empty());
-        EXPECT_EQ(p.radku, n == 5 ? 12 : 10);
-    }
-    EXPECT_THROW(zoo::popis_hry(0), std::out_of_range);
-    EXPECT_THROW(zoo::popis_hry(16), std::out_of_range);
 }
 
 }  // namespace

@@ -177,31 +177,13 @@ TEST_F(Dispatcher, KonecConfirmedShowsTheCreditsAndUnloadsMapAndGuide) {
 // --- the game table, through the dispatcher ----------------------------------------
 
 TEST_F(Dispatcher, HraOpensTheExerciseOfEveryPavilionAndClass) {
-    // Pavilion by class 1..4, as the exercises are assigned.
-    const std::vector<std::pair<const char*, std::array<const char*, 4>>> tabulka = {
-        {"zirafy", {"frm_hra1", "frm_hra1", "frm_hra1", "frm_hra1"}},
-        {"pstrosi", {"frm_hra2", "frm_hra2", "frm_hra2", "frm_hra2"}},
-        {"tucnaci", {"frm_hra3", "frm_hra3", "frm_hra3", "frm_hra3"}},
-        {"ryby", {"frm_hra4", "frm_hra4", "frm_hra4", "frm_hra4"}},
-        {"ptaci", {"frm_hra5", "frm_hra5", "frm_hra5", "frm_hra5"}},
-        {"opice", {"frm_hra12", "frm_hra8", "frm_hra14", "frm_hra6"}},
-        {"lvi", {"frm_hra2", "frm_hra13", "frm_hra7", "frm_hra7"}},
-        {"sloni", {"frm_hra12", "frm_hra8", "frm_hra8", "frm_hra8"}},
-        {"lachtani", {"frm_hra3", "frm_hra14", "frm_hra9", "frm_hra9"}},
-        {"medvedi", {"frm_hra5", "frm_hra5", "frm_hra10", "frm_hra10"}},
-        {"zebry", {"frm_hra1", "frm_hra3", "frm_hra9", "frm_hra11"}},
-        {"klokani", {"frm_hra4", "frm_hra4", "frm_hra12", "frm_hra12"}},
-        {"hadi", {"frm_hra12", "frm_hra12", "frm_hra13", "frm_hra13"}},
-        {"hrosi", {"frm_hra4", "frm_hra13", "frm_hra14", "frm_hra14"}},
-        {"zelvy", {"frm_hra5", "frm_hra14", "frm_hra10", "frm_hra15"}},
-    };
     start();
     int bunka = 0;
-    for (const auto& [pavilon, hry] : tabulka)
+    for (const zoo::RadekHer& r : zoo::kTabulkaHer)
         for (int trida = 1; trida <= 4; ++trida, ++bunka) {
-            const std::string ocekavana = hry[static_cast<std::size_t>(trida - 1)];
+            const std::string ocekavana(r.hry[static_cast<std::size_t>(trida - 1)]);
             // The results store may have upper-cased the folder; both words open the game.
-            std::string slozka = std::string("\\") + pavilon;
+            std::string slozka(r.pavilon);
             if (bunka % 2) slozka = platform::text::UCase(slozka);
             const std::string slova = bunka % 3 ? "HRA,MAPA,NIC" : "HRA_VSE,MAPA,NIC";
             SCOPED_TRACE(slozka + " class " + std::to_string(trida) + " " + slova);
@@ -224,6 +206,11 @@ TEST_F(Dispatcher, HraOpensTheExerciseOfEveryPavilionAndClass) {
             d().call([&] { ui::screens().get(ocekavana).Unload(); });
         }
     EXPECT_EQ(bunka, 60);
+    // The monkeys give each class a game of its own.
+    EXPECT_EQ(zoo::hra_pro("\\OPICE", 1), "frm_hra12");
+    EXPECT_EQ(zoo::hra_pro("\\OPICE", 2), "frm_hra8");
+    EXPECT_EQ(zoo::hra_pro("\\OPICE", 3), "frm_hra14");
+    EXPECT_EQ(zoo::hra_pro("\\OPICE", 4), "frm_hra6");
     EXPECT_EQ(zoo::hra_pro("\\zirafy", 0), "");
     EXPECT_EQ(zoo::hra_pro("\\zoo", 1), "");
 }

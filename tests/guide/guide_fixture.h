@@ -5,16 +5,18 @@
 // shown, so that what the dispatcher hands over is seen exactly.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/frm_backgrnd.h"
 #include "app/kresleni.h"
 #include "app/spolecne.h"
 #include "guide/frm_kralik.h"
+#include "obrazovky.h"
 #include "app/zavolej_kralika.h"
 #include "platform/testing/driver.h"
 #include "platform/ui/desktop.h"
@@ -64,33 +66,18 @@ public:
     void Form_Unload() override { uvolneni.push_back(Name()); }
 };
 
-// Every screen the guide may show, but the three real ones.
-inline void registruj(ui::ScreenRegistry& r) {
-    r.add<zoo::frm_backgrnd>("frm_backgrnd", 1);
-    r.add<Zastupce<2>>("frm_animace", 2);
-    r.add<Zastupce<3>>("frm_hra13", 3);
-    r.add<Zastupce<4>>("frm_hra15", 4);
-    r.add<Zastupce<5>>("frm_hra10", 5);
-    r.add<Zastupce<6>>("frm_hra4", 6);
-    r.add<Zastupce<7>>("frm_hra8", 7);
-    r.add<Zastupce<8>>("frm_hra3", 8);
-    r.add<Zastupce<9>>("frm_hra6", 9);
-    r.add<Zastupce<10>>("frm_hra2", 10);
-    r.add<Zastupce<11>>("frm_hra12", 11);
-    r.add<Zastupce<12>>("frm_hra11", 12);
-    r.add<Zastupce<13>>("frm_hra9", 13);
-    r.add<Zastupce<14>>("frm_hra7", 14);
-    r.add<Zastupce<15>>("frm_hra5", 15);
-    r.add<Zastupce<16>>("frm_hra1", 16);
-    r.add<Zastupce<17>>("frm_hra14", 17);
-    r.add<Zastupce<18>>("frm_kredity", 18);
-    r.add<Zastupce<19>>("frm_jmena", 19);
-    r.add<Zastupce<20>>("frm_spital", 20);
-    r.add<Zastupce<21>>("frm_lekarna", 21);
-    r.add<zoo::frm_planek>("frm_planek", 22);
-    r.add<zoo::frm_kralik>("frm_kralik", 23);
-    r.add<Zastupce<24>>("frm_bravo", 24);
+// Every screen the guide may show, but the three real ones, is a stand-in: one class
+// per screen, since the registry tells screens apart by their class.
+template <std::size_t... I>
+void registruj_zastupce(ui::ScreenRegistry& r, std::index_sequence<I...>) {
+    static constexpr std::array kZastupci = {&zoo::pridej<Zastupce<static_cast<int>(I) + 1>>...};
+    zoo::registruj_obrazovky(r, [](ui::ScreenRegistry& r, const zoo::Obrazovka& o) {
+        if (o.jmeno == "frm_backgrnd" || o.jmeno == "frm_planek" || o.jmeno == "frm_kralik") return false;
+        kZastupci[static_cast<std::size_t>(o.cislo - 1)](r, o);
+        return true;
+    });
 }
+inline void registruj(ui::ScreenRegistry& r) { registruj_zastupce(r, std::make_index_sequence<zoo::kPocetObrazovek>{}); }
 
 // The guide's tests: the three real screens and the stand-ins on the sample content
 // tree, a player "Test" of class 1 and the map on screen.

@@ -1,6 +1,7 @@
 // OTAZKY and TEXTY: what the guide's bubble shows (greetings, offers, bullets and a
 // picture for every command word), the praise and error sounds, and the pavilion
 // descriptions and exercise instructions shown on the toolbar.
+#include "app/tabulky/cviceni.h"
 #include "mkdata/art.h"
 #include "mkdata/gen.h"
 #include "mkdata/tree.h"
@@ -100,9 +101,9 @@ void addTextsJobs(const Content& c, Jobs& j) {
             std::string n = std::string("TEXTY/") + kPavilions[a].folder;
             o.picture(n + ".16M", toolbarPanel(o.content().speech(n + ".WAV"), static_cast<int>(a), 0));
         }
-        for (int k = 1; k <= 15; ++k) {
-            std::string n = "TEXTY/H" + std::to_string(k);
-            o.picture(n + ".16M", toolbarPanel(o.content().speech(n + ".WAV"), -1, k));
+        for (const zoo::tabulky::Cviceni& c : zoo::tabulky::kCviceni) {
+            std::string n = "TEXTY/H" + std::to_string(c.cislo);
+            o.picture(n + ".16M", toolbarPanel(o.content().speech(n + ".WAV"), -1, c.cislo));
         }
     });
     addSpeechJobs(c, j, "texty.tsv");

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <set>
+#include <string_view>
 
+#include "app/tabulky/cviceni.h"
 #include "mkdata/tables.h"
 
 namespace mkdata {
@@ -13,6 +16,15 @@ namespace {
 std::string upper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
+}
+
+// A path of the exercise list as the tree spells it: the data file "\hry\game1.dat"
+// is "HRY/game1.dat", the background "\HRY\HRA11." is "HRY/HRA11".
+std::string exerciseTreePath(std::string_view program) {
+    std::string p(program.substr(1));
+    if (!p.empty() && p.back() == '.') p.pop_back();
+    const std::size_t slash = p.rfind('\\');
+    return upper(p.substr(0, slash)) + "/" + p.substr(slash + 1);
 }
 
 struct Builder {
@@ -162,37 +174,29 @@ std::vector<Need> build() {
         n.group = "description";
         b.wav(std::string("TEXTY/") + p.folder + ".WAV");
     }
-    for (int k = 1; k <= 15; ++k) {
-        Need& n = b.pic("TEXTY/H" + std::to_string(k));
+    for (const zoo::tabulky::Cviceni& c : zoo::tabulky::kCviceni) {
+        Need& n = b.pic("TEXTY/H" + std::to_string(c.cislo));
         n.maxW = 536;
         n.maxH = 78;
         n.atLeastGroup = "description";
-        b.wav("TEXTY/H" + std::to_string(k) + ".WAV");
+        b.wav("TEXTY/H" + std::to_string(c.cislo) + ".WAV");
     }
 
-    // HRY pictures
-    for (const char* bg : {"HRA11", "HRA15", "HRA4A", "HRA12", "HRA4", "HRA8", "HRA9", "HRA14"}) {
-        Need& n = b.pic(std::string("HRY/") + bg);
-        n.maxW = 640;
-        n.maxH = 480;
-        n.key = Key::Magenta;
-    }
-    for (const char* bg : {"HRA2", "HRA5", "HRA7"}) {
-        Need& n = b.pic(std::string("HRY/") + bg);
-        n.maxW = 640;
-        n.maxH = 398;
+    // HRY pictures: each exercise's background (some share one), no larger than the
+    // area the screen keys.
+    std::set<std::string> backgrounds;
+    for (const zoo::tabulky::Cviceni& c : zoo::tabulky::kCviceni) {
+        const std::string bg = exerciseTreePath(c.pozadi);
+        if (!backgrounds.insert(bg).second) continue;
+        Need& n = b.pic(bg);
+        n.maxW = c.klic_sirka ? c.klic_sirka : 640;
+        n.maxH = c.klic_vyska ? c.klic_vyska : 480;
         n.key = Key::Magenta;
     }
     for (auto& n : b.v) {
         // The eraser takes an underline for the pen's by its exact colour.
         if (n.path == "HRY/HRA8.16M") n.forbidden = platform::gfx::rgb(255, 0, 0);
         if (n.path == "HRY/HRA14.16M") n.forbidden = platform::gfx::rgb(0, 0, 255);
-    }
-    {
-        Need& n = b.pic("HRY/HRA6");
-        n.maxW = 640;
-        n.maxH = 394;
-        n.key = Key::Magenta;
     }
     {
         Need& n = b.pic("HRY/CHYBA");
@@ -224,8 +228,8 @@ std::vector<Need> build() {
     }
     for (const char* t : {"RED8", "ERASE8", "BLUE14", "ERASE14"}) b.pic(std::string("HRY/") + t);
     for (int n = 1; n <= 26; ++n) b.wav("HRY/abc/" + std::to_string(n) + ".WAV");
-    for (int g : {1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}) b.add("HRY/game" + std::to_string(g) + ".dat", Kind::Data);
-    for (int d = 1; d <= 10; ++d) b.add("HRY/d" + std::to_string(d) + ".dat", Kind::Data);
+    for (const zoo::tabulky::Cviceni& c : zoo::tabulky::kCviceni)
+        for (const std::string& f : zoo::tabulky::datove_soubory(c)) b.add(exerciseTreePath(f), Kind::Data);
 
     // LEKARNA
     b.pic("LEKARNA/POZADI", 640, 480);

@@ -45,6 +45,9 @@ protected:
     bool radek_je_spatne(int i) override;
     std::string odpoved_radku(int i) override;
     void po_pruvodci() override;
+    // The round is dealt over the finished background, which only zaloha_pozadi keeps.
+    bool data_na_konci() const override { return true; }
+    void uloz_pozadi() override { zaloha_pozadi.setPicture(Image()); }
 
 private:
     int tag(const platform::ui::Label& l) const;

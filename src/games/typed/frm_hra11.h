@@ -35,6 +35,8 @@ public:
 protected:
     bool radek_je_spatne(int i) override;
     std::string odpoved_radku(int i) override;
+    // The focus after a new round: the present when it can be typed, else the past.
+    void po_kole() override { (pritomny(0).Enabled() ? pritomny(0) : minuly(0)).SetFocus(); }
 
 private:
     std::vector<sloveso> slovesa_;

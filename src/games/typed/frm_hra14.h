@@ -44,6 +44,7 @@ protected:
     bool radek_je_spatne(int i) override;
     void pred_daty() override;
     void pred_pruvodcem() override;
+    void po_kole() override { spisovne_txt(0).SetFocus(); }
 
 private:
     std::vector<dvojice_slov> dvojice_;

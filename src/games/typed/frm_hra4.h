@@ -20,6 +20,7 @@ public:
     void nacti_data() override {}  // the letters are drawn, not read
     void vyber_otazky() override;
     void vycisti_stary_aktiv() { reproduktory_.vycisti_stary_aktiv(); }
+    int prvek_znacky(int i) const override { return 3 * i; }
 
     void repro_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void repro_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -30,6 +31,10 @@ protected:
     std::string odpoved_radku(int i) override;
     void pred_daty() override { reproduktory_.nacti_list(); }
     void pohyb_po_plose() override { reproduktory_.zhasni(); }
+    void nastav_ukazovatka() override {
+        Hra::nastav_ukazovatka();
+        odpoved.forEach([](platform::ui::TextBox& t) { ukazovatko(t); });
+    }
 
 private:
     int pismeno(int box);

@@ -42,6 +42,7 @@ protected:
     std::string odpoved_radku(int i) override;
     void pred_daty() override { reproduktory_.nacti_list(); }
     void pohyb_po_plose() override { reproduktory_.zhasni(); }
+    void dalsi_kolo() override { nacti_data(); }
 
 private:
     std::uint8_t k_ = 0;  // the file on screen, 1..10
