@@ -128,11 +128,6 @@ void Widget::setFontBold(bool b) {
     f.bold = b;
     setFont(f);
 }
-void Widget::setFontItalic(bool b) {
-    gfx::FontSpec f = font_;
-    f.italic = b;
-    setFont(f);
-}
 void Widget::setFontUnderline(bool b) {
     gfx::FontSpec f = font_;
     f.underline = b;
