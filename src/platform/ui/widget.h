@@ -124,6 +124,9 @@ public:
 protected:
     // The area this control covers changed (or its look): its container repaints it.
     virtual void invalidateOnContainer(const gfx::Rect& r);
+    // ZOrder without the repaint: to the front (0) or the back of the container's
+    // children; false when there is no container.
+    bool restack(int position);
     // Called after the look changed (caption, colours, font): repaint it.
     virtual void appearanceChanged();
     // Units per pixel of Left/Top/Width/Height: 1, or the twips per pixel for forms.
