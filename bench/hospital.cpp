@@ -60,19 +60,12 @@ void prochazka_spitalem(Scenario& p) {
 }
 
 void BM_Hospital(benchmark::State& state) {
-    bench::WalkClock walk;
-    for (auto _ : state) {
-        try {
-            Scenario p;
-            p.addPlayer("Eva", 2, 3);
-            p.toMap();
-            walk.measure(p.driver(), [&] { prochazka_spitalem(p); });
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            return;
-        }
-    }
-    walk.report(state, "hospital", 100);
+    bench::timeWalks(state, "hospital", 100, [](bench::WalkClock& clock) {
+        Scenario p;
+        p.addPlayer("Eva", 2, 3);
+        p.toMap();
+        clock.measure(p.driver(), [&] { prochazka_spitalem(p); });
+    });
 }
 BENCHMARK(BM_Hospital)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -3,22 +3,16 @@
 // under xvfb-run).
 #include <benchmark/benchmark.h>
 #include <poll.h>
-#include <time.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
-#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/runtime/event_loop.h"
+#include "real_backend.h"
 
 namespace {
 
-double seconds(clockid_t id) {
-    timespec ts{};
-    clock_gettime(id, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
+using bench::seconds;
 
 // What 100 bare wake-ups a second cost on this machine: the floor under any
 // 10 ms timer, for reading the figure above against.
@@ -33,14 +27,8 @@ void BM_BareTenMsSleeps(benchmark::State& state) {
 }
 
 void BM_IdleWithTenMsTimer(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::unique_ptr<platform::Sdl2Backend> backend;
-    try {
-        backend = std::make_unique<platform::Sdl2Backend>(platform::ScreenInfo{640, 480});
-    } catch (const std::exception& e) {
-        state.SkipWithError((std::string("no display: ") + e.what()).c_str());
-        return;
-    }
+    std::unique_ptr<platform::Sdl2Backend> backend = bench::realBackend(state);
+    if (!backend) return;
     platform::EventLoop loop(*backend);
     loop.setQuitHandler([] {});
     backend->present(platform::gfx::Bitmap(640, 480));

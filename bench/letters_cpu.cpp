@@ -14,46 +14,31 @@
 #include "app/spolecne.h"
 #include "games/typed/frm_hra4.h"
 #include "obrazovky.h"
-#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/ttf_fonts.h"
 #include "platform/gfx/font.h"
 #include "platform/media/media_player.h"
 #include "platform/runtime/event_loop.h"
 #include "platform/ui/application.h"
+#include "real_backend.h"
 
 namespace {
 
-double seconds(clockid_t id) {
-    timespec ts{};
-    clock_gettime(id, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-std::filesystem::path tree() {
-    const char* env = std::getenv("ZOO_BINARY_DIR");
-    return std::filesystem::absolute(std::filesystem::path(env && *env ? env : ".") / "data");
-}
+using bench::seconds;
 
 void BM_ThreeLetters(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!std::filesystem::is_directory(tree() / "HRY")) {
-        state.SkipWithError(("no sample content at " + tree().string()).c_str());
+    if (!std::filesystem::is_directory(bench::sampleTree() / "HRY")) {
+        state.SkipWithError(("no sample content at " + bench::sampleTree().string()).c_str());
         return;
     }
-    std::unique_ptr<platform::Sdl2Backend> backend;
-    try {
-        backend = std::make_unique<platform::Sdl2Backend>(platform::ScreenInfo{640, 480});
-    } catch (const std::exception& e) {
-        state.SkipWithError((std::string("no display: ") + e.what()).c_str());
-        return;
-    }
+    std::unique_ptr<platform::Sdl2Backend> backend = bench::realBackend(state);
+    if (!backend) return;
     platform::gfx::setFontEngine(platform::sdl::makeTtfFontEngine());
     double wall = 0, cpu = 0;
     for (auto _ : state) {
         platform::ui::Application app(*backend);
         zoo::registruj_obrazovky(app.screens());
         zoo::vynuluj_spolecne();
-        zoo::cesta_dat = zoo::cesta_hd = tree().string();
+        zoo::cesta_dat = zoo::cesta_hd = bench::sampleTree().string();
         zoo::barevny_rezim = "16M";
         zoo::aktualni_pavilon = "\\ryby";
         app.run([&] {

@@ -6,8 +6,6 @@
 // ($ZOO_BINARY_DIR/data, or ./data when run in the build directory).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 
 #include "support/scenario.h"
 #include "walk_clock.h"
@@ -15,12 +13,10 @@
 namespace {
 
 void BM_MainRoad(benchmark::State& state) {
-    bench::WalkClock walk;
-    for (auto _ : state) {
-        try {
-            zoo_test::Scenario s;
-            s.addPlayer("Eva", 2, 3);
-            walk.measure(s.driver(), [&] {
+    bench::timeWalks(state, "main road", 50, [](bench::WalkClock& clock) {
+        zoo_test::Scenario s;
+        s.addPlayer("Eva", 2, 3);
+        clock.measure(s.driver(), [&] {
             s.toMap();
             for (int i = 0; i < 15; ++i) {
                 s.toPavilion(i);
@@ -28,13 +24,8 @@ void BM_MainRoad(benchmark::State& state) {
                 s.choose("MAPA");
                 s.waitForScreen("frm_planek");
             }
-            });
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            return;
-        }
-    }
-    walk.report(state, "main road", 50);
+        });
+    });
 }
 BENCHMARK(BM_MainRoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/media/mci_device.h"
 #include "platform/media/wav.h"
 #include "platform/runtime/event_loop.h"
+#include "real_backend.h"
 
 namespace media = platform::media;
 
@@ -26,14 +26,8 @@ std::int64_t steadyNs() {
 }
 
 void BM_PlayToFirstSample(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::unique_ptr<platform::Sdl2Backend> backend;
-    try {
-        backend = std::make_unique<platform::Sdl2Backend>(platform::ScreenInfo{640, 480});
-    } catch (const std::exception& e) {
-        state.SkipWithError((std::string("no display: ") + e.what()).c_str());
-        return;
-    }
+    std::unique_ptr<platform::Sdl2Backend> backend = bench::realBackend(state);
+    if (!backend) return;
     if (!backend->audio().audible()) {
         state.SkipWithError("no audio device");
         return;

@@ -16,17 +16,12 @@ namespace {
 
 void BM_PlayThrough(benchmark::State& state) {
     const int cls = static_cast<int>(state.range(0));
-    bench::WalkClock timing;
-    for (auto _ : state) {
-        try {
-            zoo_test::Playthrough walk(cls);
-            timing.measure(walk.driver(), [&] { walk.all(); });
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            return;
-        }
-    }
-    timing.report(state, "play-through, class " + std::to_string(cls), 100);
+    const bool walked = bench::timeWalks(state, "play-through, class " + std::to_string(cls), 100,
+                                         [cls](bench::WalkClock& clock) {
+                                             zoo_test::Playthrough walk(cls);
+                                             clock.measure(walk.driver(), [&] { walk.all(); });
+                                         });
+    if (!walked) return;
     state.counters["peak_rss_mb"] = bench::WalkClock::peakMb();
     std::printf("play-through, class %d: peak RSS %.1f MB (goal at most 150 MB)\n", cls, bench::WalkClock::peakMb());
 }

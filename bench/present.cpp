@@ -30,6 +30,7 @@
 #include "obrazovky.h"
 #include "app/spolecne.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "real_backend.h"
 #include "platform/backend/sdl/ttf_fonts.h"
 #include "platform/gfx/font.h"
 #include "platform/ui/application.h"
@@ -51,11 +52,7 @@ struct Result {
     double fullMedianMs = 0, fullMaxMs = 0, refreshMs = 0;
 };
 
-double monotonicSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
+double monotonicSeconds() { return bench::seconds(CLOCK_MONOTONIC); }
 
 // User and system time of every thread of this process.
 double processCpuSeconds() {
@@ -86,8 +83,7 @@ Result runCase(const std::string& path, int w, int h) {
     Result r;
     setenv("ZOO_PRESENT", path.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const char* bin = std::getenv("ZOO_BINARY_DIR");
-    const fs::path data = fs::absolute(fs::path(bin && *bin ? bin : ".") / "data");
+    const fs::path data = bench::sampleTree();
     if (!fs::is_directory(data / "ZOO")) throw std::runtime_error("no sample content at " + data.string());
 
     platform::gfx::setFontEngine(platform::sdl::makeTtfFontEngine());

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "platform/testing/driver.h"
@@ -63,5 +64,24 @@ public:
 private:
   double programMs_ = 0, wallMs_ = 0, cpuMs_ = 0;
 };
+
+// Runs walk(clock) once per iteration (the walk times its part with
+// clock.measure), then the report. A walk that throws skips the benchmark
+// with its message: false then, and no report.
+template <class Walk>
+bool timeWalks(benchmark::State &state, const std::string &what, double goal,
+               Walk &&walk) {
+  WalkClock clock;
+  for (auto _ : state) {
+    try {
+      walk(clock);
+    } catch (const std::exception &e) {
+      state.SkipWithError(e.what());
+      return false;
+    }
+  }
+  clock.report(state, what, goal);
+  return true;
+}
 
 } // namespace bench

@@ -30,7 +30,6 @@ public:
 
     VirtualClock& clock() override { return clock_; }
     const ScreenInfo& screen() const override { return screen_; }
-    void setScreen(const ScreenInfo& s) { screen_ = s; }
 
     // Queues an event as if the user had made it. Mouse events also move pointer().
     void inject(InputEvent ev);

@@ -152,6 +152,14 @@ SequentialFiles::OpenFile& SequentialFiles::get(int fileNumber, const char* stat
     return *it->second;
 }
 
+SequentialFiles::OpenFile& SequentialFiles::get(int fileNumber, const char* statement, OpenMode mode) const {
+    OpenFile& f = get(fileNumber, statement);
+    if (f.mode != mode)
+        throw RuntimeError(err::BadFileMode, f.programPath + ": " + statement + " on a file open for " +
+                                                 (mode == OpenMode::Input ? "output" : "input"));
+    return f;
+}
+
 void SequentialFiles::open(int fileNumber, std::string_view programPath, OpenMode mode) {
     checkNumber(fileNumber);
     if (files_.count(fileNumber))
@@ -216,9 +224,7 @@ bool SequentialFiles::eof(int fileNumber) const {
 }
 
 std::string SequentialFiles::input(int fileNumber) {
-    OpenFile& f = get(fileNumber, "Input #");
-    if (f.mode != OpenMode::Input)
-        throw RuntimeError(err::BadFileMode, f.programPath + ": Input # on a file open for output");
+    OpenFile& f = get(fileNumber, "Input #", OpenMode::Input);
     auto field = nextField(f.text, f.pos);
     if (!field) throw RuntimeError(err::InputPastEnd, f.programPath + ": input past end of file");
     return std::move(*field);
@@ -252,9 +258,7 @@ std::int16_t SequentialFiles::inputInt16(int fileNumber) {
 }
 
 std::string SequentialFiles::lineInput(int fileNumber) {
-    OpenFile& f = get(fileNumber, "Line Input #");
-    if (f.mode != OpenMode::Input)
-        throw RuntimeError(err::BadFileMode, f.programPath + ": Line Input # on a file open for output");
+    OpenFile& f = get(fileNumber, "Line Input #", OpenMode::Input);
     auto line = readLine(f.text, f.pos);
     if (!line) throw RuntimeError(err::InputPastEnd, f.programPath + ": input past end of file");
     return std::move(*line);
@@ -265,9 +269,7 @@ void SequentialFiles::write(int fileNumber, std::initializer_list<WriteValue> va
 }
 
 void SequentialFiles::write(int fileNumber, const std::vector<WriteValue>& values) {
-    OpenFile& f = get(fileNumber, "Write #");
-    if (f.mode != OpenMode::Output)
-        throw RuntimeError(err::BadFileMode, f.programPath + ": Write # on a file open for input");
+    OpenFile& f = get(fileNumber, "Write #", OpenMode::Output);
     std::string line;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (k) line += ',';

@@ -95,6 +95,8 @@ public:
 private:
     struct OpenFile;
     OpenFile& get(int fileNumber, const char* statement) const;
+    // The same for a statement that needs the file open in `mode` (error 54 otherwise).
+    OpenFile& get(int fileNumber, const char* statement, OpenMode mode) const;
     const PathResolver* resolver_;
     std::map<int, std::unique_ptr<OpenFile>> files_;
 };

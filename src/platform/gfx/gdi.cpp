@@ -159,21 +159,19 @@ HPEN CreatePen(int style, int width, Color color) {
 
 HBRUSH CreateSolidBrush(Color color) { return table().add(std::make_shared<BrushObject>(rgbOnly(color))); }
 
-Color SetBkColor(HDC hdc, Color c) {
+namespace {
+// Sets one of a DC's colours; the colour before, or CLR_INVALID for a bad handle.
+Color setDcColor(HDC hdc, Color DeviceContext::*which, Color c) {
     DeviceContext* dc = dcFromHandle(hdc);
     if (!dc) return kClrInvalid;
-    Color old = dc->bkColor;
-    dc->bkColor = rgbOnly(c);
+    Color old = dc->*which;
+    dc->*which = rgbOnly(c);
     return old;
 }
+}  // namespace
 
-Color SetTextColor(HDC hdc, Color c) {
-    DeviceContext* dc = dcFromHandle(hdc);
-    if (!dc) return kClrInvalid;
-    Color old = dc->textColor;
-    dc->textColor = rgbOnly(c);
-    return old;
-}
+Color SetBkColor(HDC hdc, Color c) { return setDcColor(hdc, &DeviceContext::bkColor, c); }
+Color SetTextColor(HDC hdc, Color c) { return setDcColor(hdc, &DeviceContext::textColor, c); }
 
 Color GetBkColor(HDC hdc) {
     DeviceContext* dc = dcFromHandle(hdc);

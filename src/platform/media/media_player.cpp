@@ -85,7 +85,6 @@ void MediaPlayer::done(int code, bool now) {
 }
 
 void MediaPlayer::setCommand(const std::string& command) {
-    command_ = command;
     // Notify, From and To are for this command alone.
     NotifyFlag n = notify_;
     notify_ = NotifyFlag::Unset;
@@ -114,7 +113,6 @@ void MediaPlayer::setCommand(const std::string& command) {
 
 int MediaPlayer::Mode() const { return device_ ? device_->mode() : kModeNotOpen; }
 std::int64_t MediaPlayer::Position() const { return device_ ? device_->position() : 0; }
-std::int64_t MediaPlayer::Length() const { return device_ ? device_->length() : 0; }
 
 int MediaPlayer::Error() const {
     if (commandError_) return commandError_;

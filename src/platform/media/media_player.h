@@ -76,7 +76,6 @@ public:
     // 23: "Open", "Play", "Close" (any case; "Stop" stops a play like a cut).
     // Other commands set Error() and do nothing.
     void setCommand(const std::string& command);
-    const std::string& Command() const { return command_; }
     // 24: True or False for the next command only; unset again after it.
     void setNotify(bool on) { notify_ = on ? NotifyFlag::True : NotifyFlag::False; }
     bool Notify() const { return notify_ == NotifyFlag::True; }
@@ -97,9 +96,8 @@ public:
     // says (3 = frames is what every video caller sets, and the default for video).
     void setTimeFormat(int f) { timeFormat_ = f; }
     int TimeFormat() const { return timeFormat_; }
-    // Where the play is (frames or milliseconds) and how long the media is.
+    // Where the play is (frames or milliseconds).
     std::int64_t Position() const;
-    std::int64_t Length() const;
     // 0 after a command that worked; else a classic error number and a message
     // naming the file.
     int Error() const;
@@ -134,7 +132,6 @@ private:
 
     std::string deviceType_;
     std::string fileName_;
-    std::string command_;
     NotifyFlag notify_ = NotifyFlag::Unset;
     bool wait_ = false;
     bool shareable_ = false;

@@ -27,7 +27,6 @@ public:
     const ui::Picture& getPicture() const { return strip_; }
     void setPicture(const ui::Picture& p);
 
-    int Columns() const { return cols_; }
     int Rows() const { return rows_; }
     // At least 1; changing the layout drops the cells taken so far.
     void setColumns(int c);

@@ -13,6 +13,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/media/memory_io.h"
 #include "platform/runtime/runtime_error.h"
 
 namespace platform::media {
@@ -46,18 +47,7 @@ struct MemoryInput {
     }
     static std::int64_t seek(void* opaque, std::int64_t off, int whence) {
         auto* m = static_cast<MemoryInput*>(opaque);
-        std::int64_t base = 0;
-        switch (whence & ~AVSEEK_FORCE) {
-        case AVSEEK_SIZE: return static_cast<std::int64_t>(m->size);
-        case SEEK_SET: base = 0; break;
-        case SEEK_CUR: base = static_cast<std::int64_t>(m->pos); break;
-        case SEEK_END: base = static_cast<std::int64_t>(m->size); break;
-        default: return -1;
-        }
-        std::int64_t p = base + off;
-        if (p < 0 || p > static_cast<std::int64_t>(m->size)) return -1;
-        m->pos = static_cast<std::size_t>(p);
-        return p;
+        return seekMemory(m->pos, m->size, off, whence, false);
     }
 };
 
@@ -74,10 +64,7 @@ struct Demux {
         sws_freeContext(sws);
         avcodec_free_context(&dec);
         avformat_close_input(&fmt);
-        if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
-        }
+        freeMemoryIo(io);
     }
 };
 

@@ -10,6 +10,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/media/memory_io.h"
 #include "platform/runtime/runtime_error.h"
 
 namespace platform::media {
@@ -37,18 +38,7 @@ struct MemoryOutput {
     }
     static std::int64_t seek(void* opaque, std::int64_t off, int whence) {
         auto* m = static_cast<MemoryOutput*>(opaque);
-        std::int64_t base = 0;
-        switch (whence & ~AVSEEK_FORCE) {
-        case AVSEEK_SIZE: return static_cast<std::int64_t>(m->bytes.size());
-        case SEEK_SET: base = 0; break;
-        case SEEK_CUR: base = static_cast<std::int64_t>(m->pos); break;
-        case SEEK_END: base = static_cast<std::int64_t>(m->bytes.size()); break;
-        default: return -1;
-        }
-        std::int64_t p = base + off;
-        if (p < 0) return -1;
-        m->pos = static_cast<std::size_t>(p);
-        return p;
+        return seekMemory(m->pos, m->bytes.size(), off, whence, true);
     }
 };
 
@@ -65,10 +55,7 @@ struct Mux {
         sws_freeContext(sws);
         avcodec_free_context(&enc);
         if (fmt) avformat_free_context(fmt);
-        if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
-        }
+        freeMemoryIo(io);
     }
 };
 

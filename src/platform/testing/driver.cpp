@@ -233,32 +233,25 @@ void Driver::inject(InputEvent ev) {
 
 // --- mouse --------------------------------------------------------------------
 
+namespace {
+InputEvent mouseEvent(InputEvent::Kind kind, gfx::Point at, int button = 0) {
+    InputEvent e;
+    e.kind = kind;
+    e.x = at.x;
+    e.y = at.y;
+    e.button = button;
+    return e;
+}
+}  // namespace
+
 void Driver::move(int x, int y) {
     pointer_ = {x, y};
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.x = x;
-    e.y = y;
-    inject(e);
+    inject(mouseEvent(InputEvent::Kind::MouseMove, pointer_));
 }
 
-void Driver::press(int button) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseDown;
-    e.x = pointer_.x;
-    e.y = pointer_.y;
-    e.button = button;
-    inject(e);
-}
+void Driver::press(int button) { inject(mouseEvent(InputEvent::Kind::MouseDown, pointer_, button)); }
 
-void Driver::release(int button) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseUp;
-    e.x = pointer_.x;
-    e.y = pointer_.y;
-    e.button = button;
-    inject(e);
-}
+void Driver::release(int button) { inject(mouseEvent(InputEvent::Kind::MouseUp, pointer_, button)); }
 
 void Driver::click(int x, int y, int button) {
     // Two clicks at one place in quick succession would be a double click: a

@@ -49,13 +49,9 @@ public:
     // --- drawing methods (pixels, the only scale mode used) ---
     int ScaleMode() const { return scaleMode_; }
     void setScaleMode(int m) { scaleMode_ = m; }  // kept; coordinates stay pixels
-    int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
-    gfx::Color FillColor() const { return fillColor_; }
     void setFillColor(gfx::Color c) { fillColor_ = c; }
-    int FillStyle() const { return fillStyle_; }
     void setFillStyle(int s) { fillStyle_ = s; }
-    bool FontTransparent() const { return fontTransparent_; }
     void setFontTransparent(bool t) { fontTransparent_ = t; }
     float CurrentX() const { return currentX_; }
     float CurrentY() const { return currentY_; }

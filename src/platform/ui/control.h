@@ -28,7 +28,6 @@ public:
     const std::string& Name() const { return name_; }
     // The element's index in its control array; -1 for a single control.
     int Index() const { return index_; }
-    bool isArrayElement() const { return index_ >= 0; }
 
     const std::string& Tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }

@@ -74,8 +74,6 @@ public:
     }
 
     int Count() const { return static_cast<int>(elements_.size()); }
-    int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
-    int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
     std::vector<int> indices() const override {
         std::vector<int> v;
         for (auto& [i, e] : elements_) v.push_back(i);

@@ -54,7 +54,6 @@ int ScreenObject::MousePointer() const { return Desktop::current().screenPointer
 void ScreenObject::setMousePointer(int p) { Desktop::current().setScreenPointer(p); }
 const Cursor& ScreenObject::MouseIcon() const { return Desktop::current().screenIcon(); }
 void ScreenObject::setMouseIcon(Cursor c) { Desktop::current().setScreenIcon(std::move(c)); }
-Form* ScreenObject::ActiveForm() const { return Desktop::current().activeForm(); }
 
 ScreenObject& Screen() {
     static ScreenObject s;

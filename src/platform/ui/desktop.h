@@ -39,7 +39,6 @@ public:
 
     EventLoop& loop() { return loop_; }
     Backend& backend() { return backend_; }
-    const ScreenInfo& screenInfo() const { return backend_.screen(); }
     int twipsPerPixel() const;
     int width() const { return backend_.screen().width; }
     int height() const { return backend_.screen().height; }
@@ -49,13 +48,10 @@ public:
     // Bottom to top; every created form, shown or not.
     const std::vector<Form*>& forms() const { return forms_; }
     Form* activeForm() const { return active_; }
-    // The form whose Activate ran last (the form the program sees as active).
-    Form* activatedForm() const { return activated_; }
     void bringToFront(Form& f);
     void sendToBack(Form& f);
     // Makes f the active form (if it can be) and posts its Activate.
     void activate(Form& f);
-    bool modalActive() const { return !modal_.empty(); }
     // The form or message box that takes input now (nullptr = every form).
     Form* modalForm() const;
 
@@ -67,8 +63,6 @@ public:
     const Cursor& screenIcon() const { return screenIcon_; }
     void setScreenIcon(Cursor c);
     bool enableHardwareInput(bool on);
-    // How many input blocks are held (see DesktopHooks::beginInputBlock).
-    int inputBlocks() const { return inputBlocks_; }
     gfx::Point pointer() const { return pointer_; }
 
     // --- mouse capture (press to release) ---
@@ -214,8 +208,6 @@ public:
     void setMousePointer(int p);  // 11 = hourglass over everything, 0 = per-object pointers
     const Cursor& MouseIcon() const;
     void setMouseIcon(Cursor c);
-    // The active form (nullptr if none).
-    Form* ActiveForm() const;
 };
 ScreenObject& Screen();
 

@@ -115,17 +115,14 @@ void Form::Show(int modal) {
     }
     d.formShown(*this);
     if (modal != vbModal) return;
-    modal_ = true;
     d.pushModal(*this);
     try {
         loop.waitUntil(kForever, [this] { return !loaded_ || !visible_; });
     } catch (...) {
         d.popModal(*this);
-        modal_ = false;
         throw;
     }
     d.popModal(*this);
-    modal_ = false;
 }
 
 void Form::Hide() { setVisible(false); }
@@ -149,7 +146,6 @@ void Form::setEnabled(bool e) {
 }
 
 void Form::setWindowState(int s) {
-    windowState_ = s;
     if (s == 2) {
         Desktop& d = Desktop::current();
         setRect({0, 0, d.width(), d.height()});

@@ -74,7 +74,6 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string c) { caption_ = std::move(c); }
-    int WindowState() const { return windowState_; }
     // 2 = maximised: covers the whole screen.
     void setWindowState(int s);
     void setVisible(bool v) override;
@@ -83,10 +82,6 @@ public:
     // Loaded: created and not yet unloaded. A handler resumed after a yield asks
     // this before touching its form again.
     bool isLoaded() const { return loaded_; }
-    bool isModal() const { return modal_; }
-
-    // The registry's number of this screen (0 when not registered).
-    int screenNumber() const { return number_; }
 
     // The control that has the keyboard focus on this form, if any.
     TextBox* focusedControl() const { return focus_; }
@@ -127,10 +122,7 @@ private:
     void destroyWindow();
 
     std::string caption_;
-    int windowState_ = 0;
     bool loaded_ = true;
-    bool modal_ = false;
-    int number_ = 0;
     TextBox* focus_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<ControlArrayBase*> arrays_;

@@ -29,7 +29,6 @@ public:
     void setBorderStyle(int s);
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
-    bool WordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
 
     void setFont(const gfx::FontSpec& f) override;

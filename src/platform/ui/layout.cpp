@@ -134,9 +134,6 @@ LayoutEntry LayoutEntry::pointer(Cursor k) const {
         w.setMousePointer(k ? kPointerCustom : kPointerDefault);
     });
 }
-LayoutEntry LayoutEntry::mousePointer(int p) const {
-    return with([p](Control& c) { as<Widget>(c, "MousePointer").setMousePointer(p); });
-}
 LayoutEntry LayoutEntry::maxLength(int n) const {
     return with([n](Control& c) { as<TextBox>(c, "MaxLength").setMaxLength(n); });
 }
@@ -151,9 +148,6 @@ LayoutEntry LayoutEntry::tabStop(bool on) const {
 }
 LayoutEntry LayoutEntry::interval(int ms) const {
     return with([ms](Control& c) { as<Timer>(c, "Interval").setInterval(ms); });
-}
-LayoutEntry LayoutEntry::drawWidth(int w) const {
-    return with([w](Control& c) { as<Canvas>(c, "DrawWidth").setDrawWidth(w); });
 }
 LayoutEntry LayoutEntry::fillColor(gfx::Color k) const {
     return with([k](Control& c) { as<Canvas>(c, "FillColor").setFillColor(k); });

@@ -62,7 +62,6 @@ public:
     LayoutEntry picture(Picture p) const;
     // MousePointer 99 with this cursor (nullptr: the default pointer).
     LayoutEntry pointer(Cursor c) const;
-    LayoutEntry mousePointer(int p) const;
 
     LayoutEntry maxLength(int n) const;
     LayoutEntry locked(bool on = true) const;
@@ -71,7 +70,6 @@ public:
 
     LayoutEntry interval(int ms) const;  // timers; use enabled() / disabled() for Enabled
 
-    LayoutEntry drawWidth(int w) const;
     LayoutEntry fillColor(gfx::Color c) const;
     LayoutEntry fillStyle(int s) const;
     LayoutEntry windowState(int s) const;

@@ -71,7 +71,6 @@ Form& ScreenRegistry::create(Entry& e) {
     setPendingFormName(e.name);
     std::shared_ptr<Form> f = e.factory();
     setPendingFormName(std::string());
-    f->number_ = e.number;
     e.instance = f;
     loadOrder_.push_back(f.get());
     f->load();

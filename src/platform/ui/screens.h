@@ -66,9 +66,6 @@ public:
     // Keeps the form alive while a handler of it runs (shared ownership).
     static std::shared_ptr<Form> keepAlive(Form& f);
 
-    // When on, a screen created again after being unloaded within the same
-    // outermost handler is reported on stderr: usually a member touched after Unload.
-    void setRecreationLog(bool on) { recreationLog_ = on; }
     // Re-creations seen so far (counted whether or not they are logged).
     int recreations() const { return recreations_; }
 
@@ -99,6 +96,8 @@ private:
     std::vector<Form*> loadOrder_;
     std::vector<std::string> unloadedInHandler_;
     int handlerDepth_ = 0;
+    // ZOO_LOG_RECREATION set: a screen created again after being unloaded within the
+    // same outermost handler is reported on stderr (usually a member touched after Unload).
     bool recreationLog_ = false;
     int recreations_ = 0;
 };

@@ -19,12 +19,6 @@ void SortedList::AddItem(const std::string& item) {
     items_.insert(it, item);
 }
 
-void SortedList::RemoveItem(int index) {
-    if (index < 0 || index >= ListCount())
-        throw RuntimeError(err::IllegalCall, "list '" + Name() + "' has no item " + std::to_string(index));
-    items_.erase(items_.begin() + index);
-}
-
 const std::string& SortedList::List(int index) const {
     static const std::string none;
     if (index < 0 || index >= ListCount()) return none;

@@ -14,12 +14,10 @@ public:
     SortedList(Form& form, std::string name, int index = -1);
 
     void AddItem(const std::string& item);
-    void RemoveItem(int index);  // RuntimeError 5 for a bad index
     void Clear() { items_.clear(); }
     // The item at index; the empty text outside 0 .. ListCount - 1.
     const std::string& List(int index) const;
     int ListCount() const { return static_cast<int>(items_.size()); }
-    bool Sorted() const { return true; }
 
 private:
     std::vector<std::string> items_;

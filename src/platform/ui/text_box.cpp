@@ -41,11 +41,6 @@ void TextBox::setAlignment(int a) {
 
 void TextBox::setTabIndex(int i) { tabIndex_ = i; }
 
-void TextBox::setSelStart(int pos) {
-    caret_ = std::clamp(pos, 0, textLength());
-    changed();
-}
-
 void TextBox::changed() { invalidateAll(); }
 
 bool TextBox::hasFocus() const {

@@ -31,9 +31,6 @@ public:
     void setTabIndex(int i);
     bool TabStop() const { return tabStop_; }
     void setTabStop(bool on) { tabStop_ = on; }
-    // Caret position in characters.
-    int SelStart() const { return caret_; }
-    void setSelStart(int pos);
 
     // Gives this box the keyboard focus (and activates its form). Ignored while the
     // box or its form cannot take it (hidden, disabled).

@@ -12,6 +12,13 @@ int floorDiv(int a, int b) {
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
+
+// f with one of its fields set to v.
+template <class T>
+gfx::FontSpec changed(gfx::FontSpec f, T gfx::FontSpec::*field, const T& v) {
+    f.*field = v;
+    return f;
+}
 }  // namespace
 
 Widget::Widget(Form& form, std::string name, int index) : Control(form, std::move(name), index) {
@@ -113,31 +120,10 @@ void Widget::setFont(const gfx::FontSpec& f) {
     appearanceChanged();
 }
 
-void Widget::setFontName(const std::string& n) {
-    gfx::FontSpec f = font_;
-    f.name = n;
-    setFont(f);
-}
-void Widget::setFontSize(double pt) {
-    gfx::FontSpec f = font_;
-    f.sizePt = pt;
-    setFont(f);
-}
-void Widget::setFontBold(bool b) {
-    gfx::FontSpec f = font_;
-    f.bold = b;
-    setFont(f);
-}
-void Widget::setFontItalic(bool b) {
-    gfx::FontSpec f = font_;
-    f.italic = b;
-    setFont(f);
-}
-void Widget::setFontUnderline(bool b) {
-    gfx::FontSpec f = font_;
-    f.underline = b;
-    setFont(f);
-}
+void Widget::setFontName(const std::string& n) { setFont(changed(font_, &gfx::FontSpec::name, n)); }
+void Widget::setFontSize(double pt) { setFont(changed(font_, &gfx::FontSpec::sizePt, pt)); }
+void Widget::setFontBold(bool b) { setFont(changed(font_, &gfx::FontSpec::bold, b)); }
+void Widget::setFontUnderline(bool b) { setFont(changed(font_, &gfx::FontSpec::underline, b)); }
 
 void Widget::setMousePointer(int p) {
     mousePointer_ = p;
@@ -159,8 +145,8 @@ void Widget::setContainer(Window& w) {
     if (visible_) invalidateOnContainer(rect_);
 }
 
-void Widget::ZOrder(int position) {
-    if (!container_) return;
+bool Widget::restack(int position) {
+    if (!container_) return false;
     Window* c = container_;
     c->removeChild(*this);
     if (position == 0) {
@@ -169,7 +155,11 @@ void Widget::ZOrder(int position) {
         c->children_.insert(c->children_.begin(), this);
         c->syncWindows();
     }
-    if (visible_) invalidateOnContainer(rect_);
+    return true;
+}
+
+void Widget::ZOrder(int position) {
+    if (restack(position) && visible_) invalidateOnContainer(rect_);
 }
 
 void Widget::invalidateOnContainer(const gfx::Rect& r) {

@@ -84,12 +84,9 @@ public:
     const std::string& FontName() const { return font_.name; }
     double FontSize() const { return font_.sizePt; }
     bool FontBold() const { return font_.bold; }
-    bool FontItalic() const { return font_.italic; }
-    bool FontUnderline() const { return font_.underline; }
     void setFontName(const std::string& n);
     void setFontSize(double pt);
     void setFontBold(bool b);
-    void setFontItalic(bool b);
     void setFontUnderline(bool b);
 
     int MousePointer() const { return mousePointer_; }
@@ -107,7 +104,6 @@ public:
     virtual void ZOrder(int position = 0);
 
     virtual bool isWindow() const { return false; }
-    bool isLabel() const { return !isWindow(); }
 
     // --- events (set by the screen; control arrays forward them with the index) ---
     ClickHandler onClick;
@@ -128,6 +124,9 @@ public:
 protected:
     // The area this control covers changed (or its look): its container repaints it.
     virtual void invalidateOnContainer(const gfx::Rect& r);
+    // ZOrder without the repaint: to the front (0) or the back of the container's
+    // children; false when there is no container.
+    bool restack(int position);
     // Called after the look changed (caption, colours, font): repaint it.
     virtual void appearanceChanged();
     // Units per pixel of Left/Top/Width/Height: 1, or the twips per pixel for forms.

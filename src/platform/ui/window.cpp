@@ -239,14 +239,20 @@ void Window::composeRow(int y, int a, int e, gfx::Color* dst, int dx) {
         bool operator<(const Span& o) const { return first != o.first ? first < o.first : second < o.second; }
     };
     Span spans[kMaxSpans];  // left uninitialised: this runs for every row of every window
+    // The part [ca, ce) of the row that the visible child window cw covers; false if none.
+    auto covered = [&](const Window* cw, int& ca, int& ce) {
+        if (!cw->visible_) return false;
+        const gfx::Rect& R = cw->rect_;
+        if (y < R.y || y >= R.bottom()) return false;
+        ca = std::max(a, R.x);
+        ce = std::min(e, R.right());
+        return ca < ce;
+    };
     int n = 0;
     bool overflow = false;
     for (Window* cw : windows_) {
-        if (!cw->visible_) continue;
-        const gfx::Rect& R = cw->rect_;
-        if (y < R.y || y >= R.bottom()) continue;
-        int ca = std::max(a, R.x), ce = std::min(e, R.right());
-        if (ca >= ce) continue;
+        int ca, ce;
+        if (!covered(cw, ca, ce)) continue;
         if (n == kMaxSpans) {
             overflow = true;
             break;
@@ -270,11 +276,9 @@ void Window::composeRow(int y, int a, int e, gfx::Color* dst, int dx) {
         if (x < e) copyPixels(dst + x + dx, src + x, e - x);
     }
     for (Window* cw : windows_) {
-        if (!cw->visible_) continue;
+        int ca, ce;
+        if (!covered(cw, ca, ce)) continue;
         const gfx::Rect& R = cw->rect_;
-        if (y < R.y || y >= R.bottom()) continue;
-        int ca = std::max(a, R.x), ce = std::min(e, R.right());
-        if (ca >= ce) continue;
         gfx::Rect cr = cw->clientRect();
         if (cw->borderWidth() > 0) {
             const gfx::Bitmap& fr = cw->frame();
@@ -394,16 +398,7 @@ void Window::setVisible(bool v) {
 }
 
 void Window::ZOrder(int position) {
-    if (!container_) return;
-    Window* c = container_;
-    c->removeChild(*this);
-    if (position == 0) {
-        c->addChild(*this);
-    } else {
-        c->children_.insert(c->children_.begin(), this);
-        c->syncWindows();
-    }
-    if (visible_) damageOnContainer(rect_);
+    if (restack(position) && visible_) damageOnContainer(rect_);
 }
 
 void Window::syncWindows() {

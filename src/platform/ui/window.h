@@ -56,7 +56,6 @@ public:
     // then the labels are painted over it. Transient drawing in r vanishes.
     void invalidate(const gfx::Rect& r);
     void invalidateAll();
-    bool hasPendingPaint() const { return !invalid_.empty(); }
     // Does this window's pending repaints now (and those of its child windows).
     void paintPending();
     // Repaints the whole window now (and its child windows).
