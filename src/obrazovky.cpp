@@ -21,8 +21,6 @@
 #include "guide/frm_bravo.h"
 #include "guide/pavilon/frm_animace.h"
 #include "guide/frm_kralik.h"
-#include "platform/ui/application.h"
-#include "platform/ui/message_box.h"
 #include "world/frm_jmena.h"
 #include "world/frm_kredity.h"
 #include "world/frm_lekarna.h"
@@ -30,15 +28,6 @@
 #include "world/frm_planek.h"
 
 namespace zoo {
-
-void zatim_nehotovo(platform::ui::Form& f, bool konec) {
-    if (konec) platform::ui::End();
-    f.Hide();
-    platform::ui::MsgBox("This part of the zoo is still being built. Back to the map!",
-                         platform::ui::vbInformation | platform::ui::vbOKOnly, "Zoo");
-    f.Unload();
-    platform::ui::screens().get("frm_planek").Show();
-}
 
 namespace {
 

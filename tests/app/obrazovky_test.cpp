@@ -1,6 +1,5 @@
 // The program's screens: registered by name and number from one table, a test's
-// stand-in in place of one of them; a screen not built yet never leaves the child
-// on an empty screen.
+// stand-in in place of one of them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +7,6 @@
 
 #include "obrazovky.h"
 #include "platform/testing/driver.h"
-#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -32,30 +30,6 @@ TEST(Screens, AreRegisteredByNumberAndAStandInTakesTheNameAndNumberOfOne) {
     platform::ui::Form* cislem = nullptr;
     d.call([&] { cislem = &platform::ui::screens().get(22); });
     EXPECT_EQ(cislem, &d.screen("frm_planek"));
-}
-
-TEST(UnbuiltScreen, SaysSoAndGoesBackToTheMapOrEndsForTheCredits) {
-    {
-        platform::testing::Driver d;
-        d.screens().add<Mapa>("frm_planek", 22);
-        d.screens().add<zoo::Rozpracovana<21>>("frm_lekarna", 21);
-        d.start("frm_lekarna");
-        auto box = d.messageBox();
-        ASSERT_TRUE(box);
-        EXPECT_EQ(box->icon, platform::ui::vbInformation);
-        d.answer(platform::ui::vbOK);
-        EXPECT_FALSE(d.isLoaded("frm_lekarna"));
-        ASSERT_TRUE(d.isLoaded("frm_planek"));
-        EXPECT_TRUE(d.screen("frm_planek").Visible());
-        EXPECT_FALSE(d.ended());
-    }
-    {
-        platform::testing::Driver d;
-        d.screens().add<zoo::Rozpracovana<18>>("frm_kredity", 18);
-        d.start("frm_kredity");
-        EXPECT_FALSE(d.messageBox());
-        EXPECT_TRUE(d.ended());
-    }
 }
 
 }  // namespace
