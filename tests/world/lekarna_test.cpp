@@ -167,13 +167,7 @@ TEST_F(Pharmacy, TheWhistlePlaysOncePerHover) {
 TEST_F(Pharmacy, AVideoThatCannotPlayStillEndsInTheShelf) {
     udel("\\ZIRAFY", 1);
     // The video in this walk's own tree is replaced by a broken file.
-    const fs::path lek = p().hd() / "LEKARNA";
-    fs::remove(lek);
-    fs::create_directories(lek);
-    for (const auto& e : fs::directory_iterator(sampleTree() / "LEKARNA"))
-        fs::create_symlink(e.path(), lek / e.path().filename());
-    fs::remove(lek / "ZAJIC.16M");
-    std::ofstream(lek / "ZAJIC.16M") << "not a video";
+    p().replaceFile("LEKARNA/ZAJIC.16M", "not a video");
     do_lekarny();
     EXPECT_TRUE(lek_na({262, 49}));
     p().driver().click(lekarna().kralik_cmd);

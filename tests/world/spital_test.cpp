@@ -66,20 +66,6 @@ protected:
         for (const auto& pac : kPacienti)
             if (std::find(krome.begin(), krome.end(), pac.zvire) == krome.end()) vylec(std::string(pac.zvire));
     }
-    // A folder of this walk's own in place of the tree's, its files linked.
-    fs::path vlastni_slozka(const std::string& jmeno) {
-        const fs::path cil = p().hd() / jmeno;
-        fs::remove(cil);
-        fs::create_directories(cil);
-        for (const auto& e : fs::directory_iterator(sampleTree() / jmeno))
-            fs::create_symlink(e.path(), cil / e.path().filename());
-        return cil;
-    }
-    void prepis(const fs::path& soubor, const std::string& obsah) {
-        fs::remove(soubor);
-        std::ofstream(soubor, std::ios::binary) << obsah;
-    }
-
     bool klidny() { return !spital().scena_hraje() && p().inputOn() && d().cursorVisible(); }
     // Spot 15 of the map, and the hospital settled (the rabbit in, or the thank-you room).
     void do_spitalu() {
@@ -328,11 +314,10 @@ class BrokenSceneScript : public Hospital, public ::testing::WithParamInterface<
 
 TEST_P(BrokenSceneScript, TheHospitalGoesOnToItsNextState) {
     dej_leky("\\PTACI");
-    const fs::path nem1 = vlastni_slozka("NEM1");
     if (GetParam().obsah != "-")
-        prepis(nem1 / "PTAK.SCR", GetParam().obsah);
+        p().replaceFile("NEM1/PTAK.SCR", GetParam().obsah);
     else
-        fs::remove(nem1 / "PTAK.SCR");
+        p().removeFile("NEM1/PTAK.SCR");
     do_spitalu();
     zavolej_kralika();
     p().choose("NEM1_1");
@@ -372,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Hospital, ABrokenZajochScriptStillCallsTheGuide) {
     vylec_vsechny_krome({});
-    prepis(vlastni_slozka("DEKUJEM") / "ZAJOCH.SCR", "\\DEKUJEM\\ZAJOCH,285,285,100\r\n");
+    p().replaceFile("DEKUJEM/ZAJOCH.SCR", "\\DEKUJEM\\ZAJOCH,285,285,100\r\n");
     do_spitalu();
     d().click(spital().aktivni(7));
     p().waitForBubble();
