@@ -5,10 +5,10 @@
 // folder whose TOVIKAR.INI points at the data tree, and an installation folder for
 // what the program writes (player list, results, copied sounds).
 //
-//     Scenario s;                     // the sample content tree
+//     Scenario s;                        // the sample content tree
 //     s.addPlayer("Eva", 2, 3);
-//     s.toMap();                      // intro, player list, Eva, the map
-//     s.toPavilion(spotOf("\\zirafy")); // the giraffes, the doctor scene over
+//     s.toMap();                         // intro, player list, Eva, the map
+//     s.toPavilion(spotOf("\\zirafy"));  // the giraffes, the doctor scene over
 //     s.callGuide();
 //     s.choose("MAPA");
 //     s.waitForScreen("frm_planek");
@@ -62,7 +62,7 @@ inline fs::path sampleTree() {
     return fs::absolute(fs::path(env && *env ? env : ZOO_BINARY_DIR) / "data");
 }
 
-// The map spot whose click opens a pavilion's folder ("\\zirafy", in any case),
+// The map spot whose click opens a pavilion's folder ("\zirafy", in any case),
 // from the map's own table; -1 for none.
 constexpr int spotOf(std::string_view folder) {
     auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
