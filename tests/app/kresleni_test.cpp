@@ -404,7 +404,7 @@ TEST_P(KeyColour, NoneShowsAfterTheGuidesEntrance) {
     zoo_test::Scenario s(o);
     s.addPlayer("Eva", 2, 3);
     s.toMap();
-    s.toPavilion(13);
+    s.toPavilion(zoo_test::spotOf("\\zirafy"));
     s.callGuide();
     const Bitmap& obrazovka = s.driver().screenImage();
     int klicovych = 0;

@@ -1,6 +1,6 @@
 // Data that cannot make a round, data the loaders cut or skip, and a results file
 // that cannot be written: each told to the child, nothing lost, input back.
-#include "games/hry.h"
+#include "games/exercise_fixture.h"
 
 #include "games/data_hry.h"
 #include "games/drag/frm_hra1.h"
@@ -20,49 +20,38 @@ std::string zaznamy(int od, int po, const std::string& slovo = "w") {
     return s;
 }
 
-class ExerciseData : public Hry {
+class ExerciseData : public ExerciseTest {
 protected:
     // HRA in the giraffes' pavilion with the data as written: the message box that
-    // names the file, then back in the pavilion.
-    void nepouzitelna(const std::string& proc) {
-        SCOPED_TRACE(proc);
-        p().toPavilion(kZirafy);
-        p().callGuide();
-        p().choose("HRA");
-        ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
-        const ui::MessageBoxInfo m = *d().messageBox();
-        EXPECT_EQ(m.title, "Error");
-        EXPECT_EQ(m.icon, ui::vbCritical);
-        EXPECT_NE(m.text.find("\\hry\\game1.dat"), std::string::npos) << m.text;
-        EXPECT_NE(m.text.find(proc), std::string::npos) << m.text;
-        d().answer(ui::vbOK);
-        EXPECT_FALSE(d().isLoaded("frm_hra1"));
-        ASSERT_TRUE(cekej_na([&] { return d().isLoaded("frm_animace") && p().screen<zoo::frm_animace>().Visible(); }, 2000));
+    // names the file and says why, then back in the pavilion.
+    void expectUnusable(const std::string& reason) {
+        expectUnusableData(p(), kZirafy, "frm_hra1", "\\hry\\game1.dat", reason);
+        if (HasFatalFailure()) return;
         p().reach([&] { return !p().screen<zoo::frm_animace>().doktor_hraje() && p().inputOn(); }, 10000, "no input in the pavilion");
         EXPECT_EQ(zoo::aktualni_formular, nullptr);
         // The child can go on: the guide comes from the pavilion.
         p().callGuide();
-        EXPECT_EQ(nabidka(), "HRA,MAPA,NIC");
+        EXPECT_EQ(p().offered(), "HRA,MAPA,NIC");
         p().choose("MAPA");
     }
 };
 
 TEST_F(ExerciseData, AMissingOrTooSmallDataFileIsToldAndLeadsBackToThePavilion) {
-    zacni();
-    smaz("HRY", "game1.dat");
-    nepouzitelna("is missing");
+    startOnMap();
+    p().removeFile("HRY/game1.dat");
+    expectUnusable("is missing");
     // Nine different words (and the same word under several prompts).
     std::string devet = zaznamy(1, 9);
     for (int k = 10; k <= 30; ++k) devet += "\"" + std::to_string(k) + "\",\"w3\"\r\n";
-    nahrad("HRY", "game1.dat", devet);
-    nepouzitelna("fewer than 10");
+    p().replaceFile("HRY/game1.dat", devet);
+    expectUnusable("fewer than 10");
 }
 
 TEST_F(ExerciseData, LoadersReadAtMostTheirCountDropACutRecordAndSkipSentencesWithoutAGap) {
-    zacni(3);
+    startOnMap(3);
     // game1: 160 records, the last one cut off; 147 are read.
-    nahrad("HRY", "game1.dat", zaznamy(1, 159) + "\"160\"");
-    auto& h1 = dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
+    p().replaceFile("HRY/game1.dat", zaznamy(1, 159) + "\"160\"");
+    auto& h1 = dynamic_cast<zoo::frm_hra1&>(openGame(kZirafy, "frm_hra1"));
     ASSERT_EQ(h1.slova().size(), 148u);
     EXPECT_EQ(h1.slova()[147], "w147");
     for (int kolo = 0; kolo < 5; ++kolo) {
@@ -70,11 +59,11 @@ TEST_F(ExerciseData, LoadersReadAtMostTheirCountDropACutRecordAndSkipSentencesWi
             const int n = std::stoi(h1.slovicko(i).Caption().substr(1));
             EXPECT_TRUE(n >= 1 && n <= 147) << n;
         }
-        zvol(h1, "DALSI_U");
+        p().choose(h1.kralik_cmd, "DALSI_U");
     }
-    zvol(h1, "MAPA");
+    p().choose(h1.kralik_cmd, "MAPA");
     // A file of 5 records with the second cut: four entries, the rest empty.
-    nahrad("HRY", "game1.dat", zaznamy(1, 1) + "\"2\"");
+    p().replaceFile("HRY/game1.dat", zaznamy(1, 1) + "\"2\"");
     p().toPavilion(kZirafy);
     p().callGuide();
     p().choose("HRA");
@@ -92,25 +81,25 @@ TEST_F(ExerciseData, LoadersReadAtMostTheirCountDropACutRecordAndSkipSentencesWi
     for (int k = 1; k <= 30; ++k)
         veta += (k % 3 == 0 ? "No gap " + std::to_string(k) + "." : "Gap ??? " + std::to_string(k) + ".") +
                 "\r\n\"a\",\"b\",\"c\",\"x" + std::to_string(k) + "\"\r\n";
-    nahrad("HRY", "game7.dat", veta);
-    auto& h7 = dynamic_cast<zoo::frm_hra7&>(otevri(kLvi, "frm_hra7"));
+    p().replaceFile("HRY/game7.dat", veta);
+    auto& h7 = dynamic_cast<zoo::frm_hra7&>(openGame(kLvi, "frm_hra7"));
     EXPECT_EQ(h7.vety()[3], "");
     EXPECT_EQ(h7.vety()[4], "Gap ???????? 4.");
     for (int i = 0; i < 10; ++i) EXPECT_EQ(h7.text_radek(i).Caption().find("No gap"), std::string::npos);
 }
 
 TEST_F(ExerciseData, AResultThatCannotBeSavedIsToldAndTheRoundStaysChecked) {
-    zacni();
-    auto& h = dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
+    startOnMap();
+    auto& h = dynamic_cast<zoo::frm_hra1&>(openGame(kZirafy, "frm_hra1"));
     vyres_dvojice(d(), h);
-    const std::string pred = vysledky();
+    const std::string pred = p().resultsFile();
     {
         // As on a medium that takes no writes.
         platform::files::ScopedWriteFunction jen_cteni([](int, const void*, std::size_t) -> ssize_t {
             errno = EROFS;
             return -1;
         });
-        pruvodce(h);
+        p().callGuide(h.kralik_cmd);
         p().choose("KONTROLA");
         ASSERT_TRUE(d().runUntil([&] { return d().messageBox().has_value(); }, 2000));
     }
@@ -121,59 +110,59 @@ TEST_F(ExerciseData, AResultThatCannotBeSavedIsToldAndTheRoundStaysChecked) {
     EXPECT_FALSE(d().isLoaded("frm_bravo"));
     d().answer(ui::vbOK);
     EXPECT_FALSE(d().isLoaded("frm_bravo"));
-    EXPECT_EQ(vysledky(), pred);
-    EXPECT_EQ(leky_zvirete(0), 0);
+    EXPECT_EQ(p().resultsFile(), pred);
+    EXPECT_EQ(medicines(0), 0);
     EXPECT_TRUE(h.zkontrolovano());
-    pruvodce(h);
-    EXPECT_EQ(nabidka(), "DALSI_U,PAVILON,MAPA,NIC");
+    p().callGuide(h.kralik_cmd);
+    EXPECT_EQ(p().offered(), "DALSI_U,PAVILON,MAPA,NIC");
 }
 
 TEST_F(ExerciseData, AGroupInNoKnownStateBeepsAndShowsNoPraise) {
-    zacni();
+    startOnMap();
     // The giraffes' first flag made a character that decodes to neither letter.
-    std::string s = vysledky();
+    std::string s = p().resultsFile();
     const auto at = s.find("Leky=");
     ASSERT_NE(at, std::string::npos);
     s[at + 5 + 2] = '#';
     {
         std::ofstream(p().hd() / "VYSLEDKY.DAT", std::ios::binary | std::ios::trunc) << s;
     }
-    auto& h = dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
+    auto& h = dynamic_cast<zoo::frm_hra1&>(openGame(kZirafy, "frm_hra1"));
     vyres_dvojice(d(), h);
     const int pipnuti = d().beeps();
-    zvol(h, "KONTROLA");
+    p().choose(h.kralik_cmd, "KONTROLA");
     EXPECT_EQ(d().beeps(), pipnuti + 1);
     EXPECT_FALSE(d().isLoaded("frm_bravo"));
     EXPECT_FALSE(d().messageBox().has_value());
-    EXPECT_EQ(vysledky(), s);
+    EXPECT_EQ(p().resultsFile(), s);
 }
 
 TEST_F(ExerciseData, MissingPicturesAndSoundsLeaveTheGamePlayable) {
-    zacni();
-    for (const char* f : {"HRA11.16M", "CHYBA.16M", "PRIJMENI.16M"}) smaz("HRY", f);
-    smaz("TEXTY", "H1.16M");
-    smaz("TEXTY", "H1.WAV");
-    smaz("LEKARNA", "LEK1.16M");
-    smaz("OTAZKY", "BRAVO.WAV");
-    smaz("OTAZKY", "CHYBA.WAV");
-    auto& h = dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
+    startOnMap();
+    for (const char* f : {"HRA11.16M", "CHYBA.16M", "PRIJMENI.16M"}) p().removeFile(fs::path("HRY") / f);
+    p().removeFile("TEXTY/H1.16M");
+    p().removeFile("TEXTY/H1.WAV");
+    p().removeFile("LEKARNA/LEK1.16M");
+    p().removeFile("OTAZKY/BRAVO.WAV");
+    p().removeFile("OTAZKY/CHYBA.WAV");
+    auto& h = dynamic_cast<zoo::frm_hra1&>(openGame(kZirafy, "frm_hra1"));
     // Dragging without the handle's picture, a wrong check without the mark's.
     vyres_dvojice(d(), h);
     d().drag(h.slovicko(0), d().centre(h.slovicko(1)));
     d().advance(600);
-    zvol(h, "KONTROLA");
+    p().choose(h.kralik_cmd, "KONTROLA");
     EXPECT_TRUE(h.vykricnik(0).Visible());
     EXPECT_FALSE(d().isLoaded("frm_bravo"));
-    zvol(h, "DALSI_U");
+    p().choose(h.kralik_cmd, "DALSI_U");
     vyres_dvojice(d(), h);
     // The praise screen without its picture and recording still ends.
-    zvol(h, "KONTROLA");
+    p().choose(h.kralik_cmd, "KONTROLA");
     EXPECT_TRUE(d().isLoaded("frm_bravo"));
     d().advance(6100);
     EXPECT_FALSE(d().isLoaded("frm_bravo"));
-    EXPECT_EQ(leky_zvirete(0), 1);
-    pruvodce(h);
-    EXPECT_EQ(nabidka(), "DALSI_U,PAVILON,MAPA,NIC");
+    EXPECT_EQ(medicines(0), 1);
+    p().callGuide(h.kralik_cmd);
+    EXPECT_EQ(p().offered(), "DALSI_U,PAVILON,MAPA,NIC");
 }
 
 TEST(DataFields, WholeNumbersInTheirRange) {

@@ -1,6 +1,6 @@
 // The missing-word games: typing into the box over the gap, the check's rules on
 // blanks and letter case, the suggestion bubble, and Enter moving between boxes.
-#include "games/hry.h"
+#include "games/exercise_fixture.h"
 
 #include "games/typed/frm_hra10.h"
 #include "games/typed/frm_hra12.h"
@@ -13,20 +13,20 @@ namespace {
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
-class MissingWord : public Hry {
+class MissingWord : public ExerciseTest {
 protected:
     zoo::hra_doplnovani& lvi() {
-        zacni(3);
-        return dynamic_cast<zoo::hra_doplnovani&>(otevri(kLvi, "frm_hra7"));
+        startOnMap(3);
+        return dynamic_cast<zoo::hra_doplnovani&>(openGame(kLvi, "frm_hra7"));
     }
 };
 
 TEST_F(MissingWord, BlanksAroundTheAnswerAreAcceptedOnEveryScreen) {
-    zacni(3);
+    startOnMap(3);
     const std::pair<int, const char*> hry[] = {{kLvi, "frm_hra7"}, {kMedvedi, "frm_hra10"}, {kKlokani, "frm_hra12"}};
     for (const auto& [misto, jmeno] : hry) {
         SCOPED_TRACE(jmeno);
-        auto& h = dynamic_cast<zoo::hra_doplnovani&>(otevri(misto, jmeno));
+        auto& h = dynamic_cast<zoo::hra_doplnovani&>(openGame(misto, jmeno));
         for (int i = 0; i < 10; ++i) {
             const std::string veta = h.text_radek(i).Caption();
             EXPECT_EQ(h.text_radek(i).Top(), 28 + 29 * i);
@@ -37,11 +37,11 @@ TEST_F(MissingWord, BlanksAroundTheAnswerAreAcceptedOnEveryScreen) {
             EXPECT_EQ(h.odpoved(i).Left(), 85 + h.TextWidth(veta.substr(0, veta.find("???"))));
         }
         vyres_doplnovani(d(), h, "  ");
-        zvol(h, "KONTROLA");
+        p().choose(h.kralik_cmd, "KONTROLA");
         ASSERT_TRUE(d().isLoaded("frm_bravo"));
         d().advance(6100);
         for (int i = 0; i < 10; ++i) EXPECT_TRUE(h.odpoved(i).Locked());
-        zvol(h, "MAPA");
+        p().choose(h.kralik_cmd, "MAPA");
     }
 }
 
@@ -56,7 +56,7 @@ TEST_F(MissingWord, OtherLetterCaseIsWrongAndTheMarkShowsTheAnswer) {
         d().click(h.odpoved(i));
         d().type(i == 4 ? velka : i == 6 ? t6.substr(0, 1) + " " + t6.substr(1) : h.odpoved(i).Tag());
     }
-    zvol(h, "KONTROLA");
+    p().choose(h.kralik_cmd, "KONTROLA");
     EXPECT_FALSE(d().isLoaded("frm_bravo"));
     for (int i = 0; i < 10; ++i) EXPECT_EQ(h.vykricnik(i).Visible(), i == 4 || i == 6) << i;
     EXPECT_EQ(h.vykricnik(4).Left(), 60);
@@ -156,7 +156,7 @@ TEST_F(MissingWord, ClicksThatCloseTheBubbleAndClicksThatDoNot) {
     d().click(h.bublina(2));
     d().advance(60);
     EXPECT_TRUE(h.bublina_pic.Visible());
-    pruvodce(h);
+    p().callGuide(h.kralik_cmd);
     EXPECT_FALSE(h.bublina_pic.Visible());
     p().choose("NIC");
     d().advance(1000);
@@ -164,7 +164,7 @@ TEST_F(MissingWord, ClicksThatCloseTheBubbleAndClicksThatDoNot) {
     EXPECT_FALSE(h.bublina_pic.Visible());
     EXPECT_FALSE(h.mozna_odpoved(0).Visible());
     // After a check the bubbles still open.
-    zvol(h, "KONTROLA");
+    p().choose(h.kralik_cmd, "KONTROLA");
     otevri_bublinu();
     EXPECT_TRUE(h.bublina_pic.Visible());
 }
@@ -181,18 +181,18 @@ TEST_F(MissingWord, EnterMovesToTheNextBoxAndFromTheLastToTheFirst) {
     EXPECT_EQ(h.odpoved(9).Text(), "");
     // DALSI_U puts the focus in box 0.
     d().click(h.odpoved(6));
-    zvol(h, "DALSI_U");
+    p().choose(h.kralik_cmd, "DALSI_U");
     EXPECT_TRUE(h.odpoved(0).hasFocus());
 }
 
 TEST_F(MissingWord, AGapAtTheStartPutsTheBoxAtTheRowsLeftEdge) {
-    zacni(3);
+    startOnMap(3);
     std::string data;
     for (int k = 1; k <= 10; ++k)
         data += (k == 1 ? std::string("??? is the first word.") : "Sentence " + std::to_string(k) + " has a ??? here.") +
                 "\r\n\"a\",\"b\",\"c\",\"w" + std::to_string(k) + "\"\r\n";
-    nahrad("HRY", "game7.dat", data);
-    auto& h = dynamic_cast<zoo::hra_doplnovani&>(otevri(kLvi, "frm_hra7"));
+    p().replaceFile("HRY/game7.dat", data);
+    auto& h = dynamic_cast<zoo::hra_doplnovani&>(openGame(kLvi, "frm_hra7"));
     int prvni = -1;
     for (int i = 0; i < 10; ++i)
         if (h.text_radek(i).Caption().rfind("????????", 0) == 0) prvni = i;

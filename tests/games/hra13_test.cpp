@@ -1,6 +1,6 @@
 // The lions' odd word out as a child plays it: the red pen and the eraser on the
 // rows, the group words dragged beside their rows, the guide's visit and the check.
-#include "games/drag_hry.h"
+#include "games/drag_fixture.h"
 
 namespace zoo_test {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 namespace gfx = platform::gfx;
 constexpr gfx::Color kCervena = gfx::rgb(255, 0, 0);
 
-class Hra13 : public DragHry {
+class Hra13 : public DragExerciseTest {
 protected:
     // A click x pixels into row i.
     void klik(zoo::frm_hra13& h, int i, int x, int button = platform::ui::kLeftButton) {
@@ -36,22 +36,22 @@ protected:
     // The screen's pixel where word k of row i is underlined at x0 + dx.
     gfx::Color pod(zoo::frm_hra13& h, int i, int k, int dx = 1) {
         const auto& l = h.otazka(i);
-        return bod(h, l.Left() + slovo(h, i, k).first + dx, l.Top() + l.Height() + 2);
+        return pixelAt(h, l.Left() + slovo(h, i, k).first + dx, l.Top() + l.Height() + 2);
     }
 };
 
 TEST_F(Hra13, OddWordsUnderlinedAndGroupWordsBesideTheirRowsEarnAMedicine) {
-    auto& h = hraj<zoo::frm_hra13>(kHra13);
+    auto& h = playGame<zoo::frm_hra13>(kHra13);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(h.otazka(i).Top(), 29 + 29 * i);
         EXPECT_EQ(h.odpoved(i).Top(), 31 + 29 * i);
     }
     vyres_hra13(d(), h);
-    pochvala(h);
+    expectPraise(h);
 }
 
 TEST_F(Hra13, ThePenHitsAWordOnItsEdgesAndNotBetweenWordsAndUnderlinesItOnce) {
-    auto& h = hraj<zoo::frm_hra13>(kHra13);
+    auto& h = playGame<zoo::frm_hra13>(kHra13);
     d().click(h.nehodi);
     EXPECT_EQ(h.pero().barva(), kCervena);
     const auto [a0, b0] = slovo(h, 0, 0);
@@ -72,7 +72,7 @@ TEST_F(Hra13, ThePenHitsAWordOnItsEdgesAndNotBetweenWordsAndUnderlinesItOnce) {
 }
 
 TEST_F(Hra13, TheEraserTakesAnUnderlinedWordAndLeavesAWordWithoutOneAlone) {
-    auto& h = hraj<zoo::frm_hra13>(kHra13);
+    auto& h = playGame<zoo::frm_hra13>(kHra13);
     const gfx::Color cisty = pod(h, 3, 0);
     d().click(h.nehodi);
     oddech(d());
@@ -93,33 +93,33 @@ TEST_F(Hra13, TheEraserTakesAnUnderlinedWordAndLeavesAWordWithoutOneAlone) {
 }
 
 TEST_F(Hra13, AGuideVisitKeepsUnderlinesLeftOf400AndCleansTheGroupWordColumn) {
-    auto& h = hraj<zoo::frm_hra13>(kHra13);
+    auto& h = playGame<zoo::frm_hra13>(kHra13);
     d().click(h.nehodi);
     oddech(d());
     klik(h, 5, slovo(h, 5, 0).first + 2);
-    const gfx::Color cisty = bod(h, 450, 340);
+    const gfx::Color cisty = pixelAt(h, 450, 340);
     // A stroke drawn into the screen's picture across the group-word column.
     d().call([&] {
         h.setAutoRedraw(true);
         h.Line(300, 340, 500, 340, kCervena);
         h.Refresh();
     });
-    ASSERT_EQ(bod(h, 450, 340), kCervena);
-    zvol(h, "NIC");
+    ASSERT_EQ(pixelAt(h, 450, 340), kCervena);
+    p().choose(h.kralik_cmd, "NIC");
     EXPECT_TRUE(h.Visible());
     EXPECT_EQ(pod(h, 5, 0), kCervena);
-    EXPECT_EQ(bod(h, 350, 340), kCervena);
-    EXPECT_EQ(bod(h, 450, 340), cisty);
+    EXPECT_EQ(pixelAt(h, 350, 340), kCervena);
+    EXPECT_EQ(pixelAt(h, 450, 340), cisty);
     EXPECT_EQ(h.pero().podtrzene(5), slovo_text(h, 5, 0) + " ");
     // A new round: every underline gone.
-    zvol(h, "DALSI_U");
-    EXPECT_NE(bod(h, 350, 340), kCervena);
+    p().choose(h.kralik_cmd, "DALSI_U");
+    EXPECT_NE(pixelAt(h, 350, 340), kCervena);
     EXPECT_EQ(h.pero().podtrzene(5), "");
     EXPECT_EQ(h.pero().barva(), zoo::Pero::kGuma);
 }
 
 TEST_F(Hra13, ARowIsRightOnlyWithItsGroupWordAndExactlyItsOddWord) {
-    auto& h = hraj<zoo::frm_hra13>(kHra13);
+    auto& h = playGame<zoo::frm_hra13>(kHra13);
     vyres_hra13(d(), h);
     // Row 0: a member underlined too. Rows 1 and 2: their group words swapped.
     klik(h, 0, [&] {
@@ -131,8 +131,8 @@ TEST_F(Hra13, ARowIsRightOnlyWithItsGroupWordAndExactlyItsOddWord) {
     d().drag(h.odpoved(1), d().centre(h.odpoved(2)));
     oddech(d());
     EXPECT_EQ(h.odpoved(1).Tag(), h.otazka(2).Tag());
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), (std::vector<int>{0, 1, 2}));
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(h.vykricnik(1).Left(), 74 - 35);
     EXPECT_EQ(h.vykricnik(1).Top(), h.otazka(1).Top());
     d().move(h.vykricnik(1));

@@ -1,6 +1,6 @@
 // The turtles' wrong word as a child plays it: the blue pen and the eraser on the
 // sentences, the typed corrections, Enter between the boxes and the check.
-#include "games/drag_hry.h"
+#include "games/drag_fixture.h"
 
 #include "platform/ui/picture.h"
 
@@ -10,7 +10,7 @@ namespace {
 namespace gfx = platform::gfx;
 constexpr gfx::Color kModra = gfx::rgb(0, 0, 255);
 
-class Hra15 : public DragHry {
+class Hra15 : public DragExerciseTest {
 protected:
     void klik(zoo::frm_hra15& h, int i, int x, int button = platform::ui::kLeftButton) {
         const auto r = d().screenRect(h.text_radek(i));
@@ -25,7 +25,7 @@ protected:
     }
     gfx::Color pod(zoo::frm_hra15& h, int i, int x) {
         const auto& l = h.text_radek(i);
-        return bod(h, l.Left() + x, l.Top() + l.Height() + 2);
+        return pixelAt(h, l.Left() + x, l.Top() + l.Height() + 2);
     }
     // A round whose every sentence ends with its wrong word.
     void posledni_slova() {
@@ -34,12 +34,12 @@ protected:
             const std::string n = std::to_string(k);
             s += "\"wrng" + n + "\",\"Row " + n + " ends with wrng" + n + "\",\"right" + n + "\"\r\n";
         }
-        nahrad("HRY", "game15.dat", s);
+        p().replaceFile("HRY/game15.dat", s);
     }
 };
 
 TEST_F(Hra15, UnderlinedWrongWordsAndTypedCorrectionsInAnyCaseWithBlanksEarnAMedicine) {
-    auto& h = hraj<zoo::frm_hra15>(kHra15);
+    auto& h = playGame<zoo::frm_hra15>(kHra15);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(h.text_radek(i).Top(), 28 + 29 * i);
         EXPECT_EQ(h.koren_txt(i).Top(), 33 + 29 * i);
@@ -54,11 +54,11 @@ TEST_F(Hra15, UnderlinedWrongWordsAndTypedCorrectionsInAnyCaseWithBlanksEarnAMed
         for (std::size_t k = 0; k < w.size(); k += 2) w[k] = static_cast<char>(std::toupper(w[k]));
         d().type("  " + w + " ");
     }
-    pochvala(h);
+    expectPraise(h);
 }
 
 TEST_F(Hra15, AClickOnAWordsFirstOrLastPixelOrABlankOnlyBeepsAndAnyButtonUnderlines) {
-    auto& h = hraj<zoo::frm_hra15>(kHra15);
+    auto& h = playGame<zoo::frm_hra15>(kHra15);
     d().click(h.nehodi_se);
     oddech(d());
     const auto [a, b] = spatne(h, 0);
@@ -78,9 +78,9 @@ TEST_F(Hra15, AClickOnAWordsFirstOrLastPixelOrABlankOnlyBeepsAndAnyButtonUnderli
 }
 
 TEST_F(Hra15, TheLastWordsUnderlineStopsBeforeItsPeriodAndTheRowIsRight) {
-    zacni(kHra15.trida);
+    startOnMap(kHra15.trida);
     posledni_slova();
-    auto& h = otevri_hru<zoo::frm_hra15>(kHra15);
+    auto& h = openGame<zoo::frm_hra15>(kHra15);
     d().click(h.nehodi_se);
     oddech(d());
     const auto [a, b] = spatne(h, 0);
@@ -97,8 +97,8 @@ TEST_F(Hra15, TheLastWordsUnderlineStopsBeforeItsPeriodAndTheRowIsRight) {
         d().click(h.koren_txt(i));
         d().type(i == 1 ? "nope" : h.koren_txt(i).Tag());
     }
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), (std::vector<int>{1}));
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), (std::vector<int>{1}));
     // The list lost its period for the check and the pop-up.
     EXPECT_EQ(h.pero().podtrzene(0), w);
     d().move(h.vykricnik(1));
@@ -112,7 +112,7 @@ TEST_F(Hra15, TheLastWordsUnderlineStopsBeforeItsPeriodAndTheRowIsRight) {
 }
 
 TEST_F(Hra15, TheEraserTakesOneWordOfTwoAndANewRoundCleansTheSentences) {
-    auto& h = hraj<zoo::frm_hra15>(kHra15);
+    auto& h = playGame<zoo::frm_hra15>(kHra15);
     const std::string& t = h.text_radek(2).Caption();
     const std::size_t b1 = t.find(' '), b2 = t.find(' ', b1 + 1);
     const std::string w1 = t.substr(0, b1), w2 = t.substr(b1 + 1, b2 - b1 - 1);
@@ -138,22 +138,22 @@ TEST_F(Hra15, TheEraserTakesOneWordOfTwoAndANewRoundCleansTheSentences) {
     klik(h, 2, x2 + 2);
     EXPECT_EQ(h.pero().podtrzene(2), w1 + " ");
     // The underline is in the screen's picture: it survives a guide visit.
-    zvol(h, "NIC");
+    p().choose(h.kralik_cmd, "NIC");
     EXPECT_EQ(pod(h, 2, 1), kModra);
-    zvol(h, "DALSI_U");
+    p().choose(h.kralik_cmd, "DALSI_U");
     EXPECT_NE(pod(h, 2, 1), kModra);
     EXPECT_EQ(h.pero().podtrzene(2), "");
     EXPECT_FALSE(h.koren_txt(0).Locked());
 }
 
 TEST_F(Hra15, EnterMovesToTheNextBoxAndFromTheLastToTheFirstAlsoAfterTheCheck) {
-    auto& h = hraj<zoo::frm_hra15>(kHra15);
+    auto& h = playGame<zoo::frm_hra15>(kHra15);
     d().click(h.koren_txt(8));
     d().key(13);
     EXPECT_EQ(h.focusedControl(), &h.koren_txt(9));
     d().key(13);
     EXPECT_EQ(h.focusedControl(), &h.koren_txt(0));
-    zvol(h, "KONTROLA");
+    p().choose(h.kralik_cmd, "KONTROLA");
     d().click(h.koren_txt(9));
     d().type("x");
     EXPECT_EQ(h.koren_txt(9).Text(), "");

@@ -1,27 +1,27 @@
 // The penguins' alphabetical order as a child plays it: drags into order, the
 // answer key's order, the marks and the data faults.
-#include "games/drag_hry.h"
+#include "games/drag_fixture.h"
 
 namespace zoo_test {
 namespace {
 
-class Hra3 : public DragHry {};
+class Hra3 : public DragExerciseTest {};
 
 TEST_F(Hra3, ARoundPutInOrderEarnsAMedicine) {
-    auto& h = hraj<zoo::frm_hra3>(kHra3);
+    auto& h = playGame<zoo::frm_hra3>(kHra3);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(h.slovicko(i).Top(), 33 + 29 * i);
         EXPECT_EQ(h.slovicko(i).BorderStyle(), 0);
     }
     vyres_hra3(d(), h);
-    pochvala(h);
+    expectPraise(h);
 }
 
 TEST_F(Hra3, CapitalsSortAsLowerCaseAPrefixFirstAndWordsEqualButForCaseInEitherOrder) {
-    zacni(kHra3.trida);
+    startOnMap(kHra3.trida);
     // Exactly ten words, so every round deals them all.
-    nahrad("HRY", "game3.dat", "zebra\r\nApple\r\napp\r\napple pie\r\nBear\r\nbear\r\ncat\r\nCattle\r\ndog\r\ndo\r\n");
-    auto& h = otevri_hru<zoo::frm_hra3>(kHra3);
+    p().replaceFile("HRY/game3.dat", "zebra\r\nApple\r\napp\r\napple pie\r\nBear\r\nbear\r\ncat\r\nCattle\r\ndog\r\ndo\r\n");
+    auto& h = openGame<zoo::frm_hra3>(kHra3);
     std::vector<std::string> klic;
     for (int i = 0; i < 10; ++i) klic.push_back(h.seradiste.List(i));
     // Bear and bear stand in the order they were dealt.
@@ -34,16 +34,16 @@ TEST_F(Hra3, CapitalsSortAsLowerCaseAPrefixFirstAndWordsEqualButForCaseInEitherO
     d().drag(h.slovicko(3), d().centre(h.slovicko(4)));
     oddech(d());
     EXPECT_NE(h.slovicko(3).Caption(), h.seradiste.List(3));
-    pochvala(h);
+    expectPraise(h);
 }
 
 TEST_F(Hra3, AWrongRowIsMarkedLeftOfItsWordAndItsPopUpNamesTheRightWord) {
-    auto& h = hraj<zoo::frm_hra3>(kHra3);
+    auto& h = playGame<zoo::frm_hra3>(kHra3);
     vyres_hra3(d(), h);
     d().drag(h.slovicko(2), d().centre(h.slovicko(7)));
     oddech(d());
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), (std::vector<int>{2, 7}));
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), (std::vector<int>{2, 7}));
     EXPECT_EQ(h.vykricnik(7).Left(), 211);
     EXPECT_EQ(h.vykricnik(7).Top(), 32 + 29 * 7);
     EXPECT_FALSE(d().isLoaded("frm_bravo"));
@@ -62,10 +62,10 @@ TEST_F(Hra3, AWrongRowIsMarkedLeftOfItsWordAndItsPopUpNamesTheRightWord) {
 }
 
 TEST_F(Hra3, TooFewDifferentWordsAreToldAndLeadBackToThePavilion) {
-    zacni(kHra3.trida);
+    startOnMap(kHra3.trida);
     // Nine different words; an empty line and a word again do not count.
-    nahrad("HRY", "game3.dat", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\n\r\na\r\n");
-    nepouzitelna(kHra3, "\\hry\\game3.dat");
+    p().replaceFile("HRY/game3.dat", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\n\r\na\r\n");
+    expectUnusableData(p(), kHra3.misto, kHra3.hra, "\\hry\\game3.dat");
 }
 
 }  // namespace

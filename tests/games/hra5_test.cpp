@@ -1,6 +1,6 @@
 // The birds' syllable counts as a child plays it: symbols dragged into the holes,
 // the last one counting, the marks and the data faults.
-#include "games/drag_hry.h"
+#include "games/drag_fixture.h"
 
 #include "app/kresleni.h"
 #include "platform/gfx/picture_io.h"
@@ -11,7 +11,7 @@ namespace {
 
 namespace gfx = platform::gfx;
 
-class Hra5 : public DragHry {
+class Hra5 : public DragExerciseTest {
 protected:
     gfx::Bitmap symbol(int k) {
         return platform::ui::LoadPicture((p().hd() / ("HRY/SLAB" + std::to_string(k) + ".16M")).string()).bitmap();
@@ -30,9 +30,9 @@ protected:
 };
 
 TEST_F(Hra5, EveryRoundDealsThreeWordsOfEachCountAndASolvedRoundEarnsAMedicine) {
-    auto& h = hraj<zoo::frm_hra5>(kHra5);
+    auto& h = playGame<zoo::frm_hra5>(kHra5);
     for (int kolo = 0; kolo < 4; ++kolo) {
-        if (kolo) zvol(h, "DALSI_U");
+        if (kolo) p().choose(h.kralik_cmd, "DALSI_U");
         std::map<std::string, int> pocet;
         std::set<std::string> slova;
         for (int i = 0; i < 12; ++i) ++pocet[h.slovicko(i).Tag()], slova.insert(h.slovicko(i).Caption());
@@ -41,12 +41,12 @@ TEST_F(Hra5, EveryRoundDealsThreeWordsOfEachCountAndASolvedRoundEarnsAMedicine) 
     }
     vyres_hra5(d(), h);
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(ukazuje(h, i, std::stoi(h.slovicko(i).Tag()))) << i;
-    pochvala(h);
+    expectPraise(h);
 }
 
 TEST_F(Hra5, TheLastSymbolCountsAWordWithoutOneIsMarkedAndANewRoundClearsTheHoles) {
-    auto& h = hraj<zoo::frm_hra5>(kHra5);
-    const gfx::Color cisty = bod(h.dolik(0), 20, 18);
+    auto& h = playGame<zoo::frm_hra5>(kHra5);
+    const gfx::Color cisty = pixelAt(h.dolik(0), 20, 18);
     poloz_symbol(d(), h, 1, 0);
     EXPECT_EQ(h.odpoved(0), 2);
     poloz_symbol(d(), h, 2, 0);
@@ -56,20 +56,20 @@ TEST_F(Hra5, TheLastSymbolCountsAWordWithoutOneIsMarkedAndANewRoundClearsTheHole
     for (int i = 1; i < 12; ++i)
         if (i != 5) poloz_symbol(d(), h, std::stoi(h.slovicko(i).Tag()) - 1, i);
     if (h.slovicko(0).Tag() != "3") poloz_symbol(d(), h, std::stoi(h.slovicko(0).Tag()) - 1, 0);
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), (std::vector<int>{5}));
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), (std::vector<int>{5}));
     EXPECT_EQ(h.vykricnik(5).Left(), h.slovicko(5).Left() - 5);
     EXPECT_EQ(h.vykricnik(5).Top(), h.slovicko(5).Top() - 1);
     // After the check no symbol moves.
     d().drag(h.slabiky_aktiv(0), d().centre(h.slovicko(5)));
     EXPECT_EQ(h.odpoved(5), 0);
-    zvol(h, "DALSI_U");
-    EXPECT_EQ(bod(h.dolik(0), 20, 18), cisty);
+    p().choose(h.kralik_cmd, "DALSI_U");
+    EXPECT_EQ(pixelAt(h.dolik(0), 20, 18), cisty);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(h.odpoved(i), 0);
 }
 
 TEST_F(Hra5, ADropCountsOnAWordsOrHolesEdgesAndNowhereElse) {
-    auto& h = hraj<zoo::frm_hra5>(kHra5);
+    auto& h = playGame<zoo::frm_hra5>(kHra5);
     const auto o = d().screenRect(h);
     const auto& w = h.slovicko(4);
     const auto& hole = h.dolik(5);
@@ -93,7 +93,7 @@ TEST_F(Hra5, ADropCountsOnAWordsOrHolesEdgesAndNowhereElse) {
 }
 
 TEST_F(Hra5, TheSpriteFollowsOnlyTheLeftButtonAndShowsTheSymbolOverTheScreen) {
-    auto& h = hraj<zoo::frm_hra5>(kHra5);
+    auto& h = playGame<zoo::frm_hra5>(kHra5);
     d().move(h.slabiky_aktiv(1));
     d().press(platform::ui::kRightButton);
     EXPECT_FALSE(h.pozadi.Visible());
@@ -121,15 +121,15 @@ TEST_F(Hra5, TheSpriteFollowsOnlyTheLeftButtonAndShowsTheSymbolOverTheScreen) {
 }
 
 TEST_F(Hra5, ABlockOfTwoWordsIsToldAndLeadsBackToThePavilion) {
-    zacni(kHra5.trida);
+    startOnMap(kHra5.trida);
     std::string s;
     const int bloky[4] = {30, 31, 32, 9};
     for (int b = 0; b < 4; ++b)
         for (int k = 0; k < bloky[b]; ++k)
             s += "\"" + std::string(b == 3 && k >= 2 ? "w3_0" : "w" + std::to_string(b) + "_" + std::to_string(k)) +
                  "\"," + std::to_string(b + 1) + "\r\n";
-    nahrad("HRY", "game5.dat", s);
-    nepouzitelna(kHra5, "\\hry\\game5.dat");
+    p().replaceFile("HRY/game5.dat", s);
+    expectUnusableData(p(), kHra5.misto, kHra5.hra, "\\hry\\game5.dat");
 }
 
 }  // namespace

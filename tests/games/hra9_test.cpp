@@ -1,12 +1,12 @@
 // The sea lions' word groups as a child plays it: pool words onto the lines, at
 // most three to a line, words clicked back into the pool, the check and the data
 // faults.
-#include "games/drag_hry.h"
+#include "games/drag_fixture.h"
 
 namespace zoo_test {
 namespace {
 
-class Hra9 : public DragHry {
+class Hra9 : public DragExerciseTest {
 protected:
     // Pool slots that still hold a word of group g (1..10).
     std::vector<int> slova_skupiny(zoo::frm_hra9& h, int g) {
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(Hra9, EveryPoolWordOnItsGroupsLineEarnsAMedicine) {
-    auto& h = hraj<zoo::frm_hra9>(kHra9);
+    auto& h = playGame<zoo::frm_hra9>(kHra9);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(h.odpoved(i).Top(), 38 + 28 * i);
         EXPECT_EQ(h.zadani(i).Top(), 39 + 28 * i);
@@ -37,11 +37,11 @@ TEST_F(Hra9, EveryPoolWordOnItsGroupsLineEarnsAMedicine) {
     }
     vyres_hra9(d(), h);
     for (int j = 0; j < 10; ++j) EXPECT_EQ(h.zdroj_slov(j).Caption(), "");
-    pochvala(h);
+    expectPraise(h);
 }
 
 TEST_F(Hra9, AFourthWordOnALineIsRefusedWithAMessageAndGoesBackToThePool) {
-    auto& h = hraj<zoo::frm_hra9>(kHra9);
+    auto& h = playGame<zoo::frm_hra9>(kHra9);
     // Four words of any groups onto line 0.
     for (int j = 0; j < 3; ++j) na_radek(h, j, 0);
     const std::string radek = h.odpoved(0).Caption();
@@ -61,7 +61,7 @@ TEST_F(Hra9, AFourthWordOnALineIsRefusedWithAMessageAndGoesBackToThePool) {
 }
 
 TEST_F(Hra9, TakingBackAWordLeavesTheOthersJoinedAndFillsTheLowestEmptySlot) {
-    auto& h = hraj<zoo::frm_hra9>(kHra9);
+    auto& h = playGame<zoo::frm_hra9>(kHra9);
     for (int j = 0; j < 3; ++j) na_radek(h, j, 4);
     const std::string a = h.kolo().bazen[0].slovo, b = h.kolo().bazen[1].slovo, c = h.kolo().bazen[2].slovo;
     const std::string radek = a + ", " + b + ", " + c + " ";
@@ -90,14 +90,14 @@ TEST_F(Hra9, TakingBackAWordLeavesTheOthersJoinedAndFillsTheLowestEmptySlot) {
 }
 
 TEST_F(Hra9, ALineIsWrongWhenAWordOfItsGroupIsMissingAndItsPopUpListsThem) {
-    auto& h = hraj<zoo::frm_hra9>(kHra9);
+    auto& h = playGame<zoo::frm_hra9>(kHra9);
     vyres_hra9(d(), h);
     // One word of some group back to the pool.
     int g = 1;
     while (slova_skupiny(h, g).empty() && h.odpoved(g - 1).Caption().empty()) ++g;
     klik(h, g - 1, 1);
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), (std::vector<int>{g - 1}));
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), (std::vector<int>{g - 1}));
     EXPECT_EQ(h.vykricnik(g - 1).Left(), 47);
     EXPECT_EQ(h.vykricnik(g - 1).Top(), 38 + 28 * (g - 1));
     std::string cekam;
@@ -115,12 +115,12 @@ TEST_F(Hra9, ALineIsWrongWhenAWordOfItsGroupIsMissingAndItsPopUpListsThem) {
 }
 
 TEST_F(Hra9, AGroupOfThreeWordsIsToldAndLeadsBackToThePavilion) {
-    zacni(kHra9.trida);
+    startOnMap(kHra9.trida);
     std::string s;
     for (int g = 1; g <= 10; ++g)
         for (int k = 0; k < (g == 7 ? 3 : 15); ++k) s += "\"g" + std::to_string(g) + "w" + std::to_string(k) + "\"," + std::to_string(g) + "\r\n";
-    nahrad("HRY", "game9.dat", s);
-    nepouzitelna(kHra9, "\\hry\\game9.dat");
+    p().replaceFile("HRY/game9.dat", s);
+    expectUnusableData(p(), kHra9.misto, kHra9.hra, "\\hry\\game9.dat");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The listening games as a child plays them: the fish's three heard letters, the
 // monkeys' missing letter of a heard word and their dictation.
-#include "games/psane_hry.h"
+#include "games/exercise_fixture.h"
 
 #include "games/typed/frm_hra4.h"
 #include "games/typed/frm_hra6.h"
@@ -14,13 +14,13 @@ namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
 
-class ListeningGames : public PsaneHry {
+class ListeningGames : public ExerciseTest {
 protected:
     // The files the shared player opens from now on, one entry per change.
     void sleduj(int ms) {
         const platform::TimeMs konec = d().now() + ms;
         while (d().now() < konec) {
-            const std::string f = hraje();
+            const std::string f = playing();
             if (f != posledni_) {
                 if (f.size() > 6) prehrane_.push_back(f.substr(f.rfind('\\') + 1));
                 posledni_ = f;
@@ -44,8 +44,8 @@ protected:
 std::string pismeno(int n) { return std::string(1, static_cast<char>('a' + n - 1)); }
 
 TEST_F(ListeningGames, ThreeLettersAreRightInAnyCaseAndABlankIsWrong) {
-    zacni(1);
-    auto& h = otevri<zoo::frm_hra4>(kRyby, "frm_hra4");
+    startOnMap(1);
+    auto& h = openGame<zoo::frm_hra4>(kRyby, "frm_hra4");
     // Row by row: what the child types for the row's three letters.
     struct Radek {
         std::string (*napis)(int k, const std::string& pismeno);
@@ -70,8 +70,8 @@ TEST_F(ListeningGames, ThreeLettersAreRightInAnyCaseAndABlankIsWrong) {
             d().click(h.odpoved(b));
             d().type(t);
         }
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), (std::vector<int>{1, 3, 5}));
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), (std::vector<int>{1, 3, 5}));
     for (int b = 0; b < 30; ++b) EXPECT_TRUE(h.odpoved(b).Locked());
     // The mark of row 1 left of its first box; its pop-up is as wide as the prefix
     // and the row's three letters.
@@ -88,8 +88,8 @@ TEST_F(ListeningGames, ThreeLettersAreRightInAnyCaseAndABlankIsWrong) {
 }
 
 TEST_F(ListeningGames, EnterRunsThroughTheThirtyBoxes) {
-    zacni(1);
-    auto& h = otevri<zoo::frm_hra4>(kRyby, "frm_hra4");
+    startOnMap(1);
+    auto& h = openGame<zoo::frm_hra4>(kRyby, "frm_hra4");
     for (auto [z, na] : {std::pair{8, 9}, {9, 10}, {29, 0}}) {
         d().click(h.odpoved(z));
         d().key(13);
@@ -101,8 +101,8 @@ TEST_F(ListeningGames, EnterRunsThroughTheThirtyBoxes) {
 }
 
 TEST_F(ListeningGames, ALoudspeakerSpeaksItsRowsLettersAndAnotherCutsIn) {
-    zacni(1);
-    auto& h = otevri<zoo::frm_hra4>(kRyby, "frm_hra4");
+    startOnMap(1);
+    auto& h = openGame<zoo::frm_hra4>(kRyby, "frm_hra4");
     d().advance(8000);  // the instruction
     pismena(h, 0, 1, 2, 3);
     pismena(h, 1, 4, 5, 6);
@@ -116,13 +116,13 @@ TEST_F(ListeningGames, ALoudspeakerSpeaksItsRowsLettersAndAnotherCutsIn) {
 TEST_F(ListeningGames, TheGuideCalledDuringTheLettersStopsThem) {
     for (const char* slovo : {"NIC", "MAPA"}) {
         SCOPED_TRACE(slovo);
-        zacni(1);
-        auto& h = otevri<zoo::frm_hra4>(kRyby, "frm_hra4");
+        startOnMap(1);
+        auto& h = openGame<zoo::frm_hra4>(kRyby, "frm_hra4");
         d().advance(8000);
         pismena(h, 0, 1, 2, 3);
         d().click(h.repro(0));
         sleduj(200);
-        pruvodce(h);
+        p().callGuide(h.kralik_cmd);
         p().choose(slovo);
         sleduj(6000);
         for (const std::string& f : prehrane_) EXPECT_TRUE(f != "2.WAV" && f != "3.WAV") << f;
@@ -137,8 +137,8 @@ TEST_F(ListeningGames, TheGuideCalledDuringTheLettersStopsThem) {
 }
 
 TEST_F(ListeningGames, TheLoudspeakerUnderThePointerIsLitAndPutBackWhenItLeaves) {
-    zacni(1);
-    auto& h = otevri<zoo::frm_hra4>(kRyby, "frm_hra4");
+    startOnMap(1);
+    auto& h = openGame<zoo::frm_hra4>(kRyby, "frm_hra4");
     const gfx::Bitmap list = ui::LoadPicture((p().hd() / "HRY/REPRO.16M").string()).bitmap();
     // Speaker i's lit area: the sheet's (dx, dy) at the screen's (493 + dx, 24 + dy).
     const int dx[10] = {50, 13, 50, 14, 50, 13, 48, 14, 50, 13};
@@ -174,15 +174,15 @@ TEST_F(ListeningGames, TheLoudspeakerUnderThePointerIsLitAndPutBackWhenItLeaves)
 }
 
 TEST_F(ListeningGames, AMissingLetterInCapitalsIsRight) {
-    zacni(2);
-    auto& h = otevri<zoo::frm_hra8>(kOpice, "frm_hra8");
+    startOnMap(2);
+    auto& h = openGame<zoo::frm_hra8>(kOpice, "frm_hra8");
     p().inProgram([&] { h.odpoved(0).setTag("e"); });
     for (int i = 0; i < 10; ++i) {
         d().click(h.odpoved(i));
         d().type(i == 0 ? "E" : i == 1 ? " " : h.odpoved(i).Tag());
     }
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), std::vector<int>{1});
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), std::vector<int>{1});
     // The box covers the word's "?"; the mark stands left of the word.
     for (int i = 0; i < 10; ++i) {
         const std::string& w = h.otazka(i).Caption();
@@ -193,7 +193,7 @@ TEST_F(ListeningGames, AMissingLetterInCapitalsIsRight) {
     EXPECT_EQ(h.vykricnik(1).Top(), h.odpoved(1).Top());
     // Its loudspeaker speaks the row's word.
     d().click(h.repro(4));
-    EXPECT_EQ(hraje(), zoo::zvuk_slova(std::stoi(h.otazka(4).Tag())));
+    EXPECT_EQ(playing(), zoo::zvuk_slova(std::stoi(h.otazka(4).Tag())));
     d().click(h.odpoved(9));
     d().key(13);
     EXPECT_TRUE(h.odpoved(0).hasFocus());
@@ -212,12 +212,12 @@ class Dictation : public ListeningGames {
 protected:
     // Every dictation file holds `text`, so whichever is drawn is this one.
     void vsechny(const std::string& text) {
-        for (int k = 1; k <= 10; ++k) nahrad("HRY", "d" + std::to_string(k) + ".dat", text);
+        for (int k = 1; k <= 10; ++k) p().replaceFile(fs::path("HRY") / ("d" + std::to_string(k) + ".dat"), text);
     }
     zoo::frm_hra6& diktat() {
-        zacni(4);
+        startOnMap(4);
         vsechny(kDiktat);
-        return otevri<zoo::frm_hra6>(kOpice, "frm_hra6");
+        return openGame<zoo::frm_hra6>(kOpice, "frm_hra6");
     }
 };
 
@@ -243,8 +243,8 @@ TEST_F(Dictation, PunctuationSpacingIsForgivenAndTheFirstLinesMarkDecidesTheSeco
             d().click(h.radek(i));
             d().type(r[static_cast<std::size_t>(i)]);
         }
-        zvol(h, "KONTROLA");
-        EXPECT_EQ(znacky(h), c.znacky);
+        p().choose(h.kralik_cmd, "KONTROLA");
+        EXPECT_EQ(marked(h), c.znacky);
         if (c.znacky.empty()) {
             ASSERT_TRUE(d().isLoaded("frm_bravo"));
             d().advance(6100);
@@ -255,7 +255,7 @@ TEST_F(Dictation, PunctuationSpacingIsForgivenAndTheFirstLinesMarkDecidesTheSeco
             EXPECT_EQ(h.spr_odp_lbl.Caption(), r[0] == "Dear Tom!" ? "Thank you for the book." : "thank you for the book.");
             d().release();
         }
-        zvol(h, "DALSI_U");
+        p().choose(h.kralik_cmd, "DALSI_U");
         EXPECT_FALSE(h.zkontrolovano());
     }
 }
@@ -273,48 +273,48 @@ TEST_F(Dictation, SixLinesLeaveFourBoxesAndSpeakersOff) {
         EXPECT_TRUE(h.radek(na).hasFocus()) << z;
     }
     d().click(h.repro(2));
-    EXPECT_EQ(hraje(), zoo::zvuk_radku(h.cislo_diktatu(), 3));
+    EXPECT_EQ(playing(), zoo::zvuk_radku(h.cislo_diktatu(), 3));
     EXPECT_EQ(h.Tag(), "2");
     d().move(h.radek(4));  // a line box puts the lit speaker back
     EXPECT_EQ(h.Tag(), "99");
     d().click(h.repro(7));  // dark and silent
-    EXPECT_EQ(hraje(), zoo::zvuk_radku(h.cislo_diktatu(), 3));
+    EXPECT_EQ(playing(), zoo::zvuk_radku(h.cislo_diktatu(), 3));
 }
 
 TEST_F(Dictation, ALongFileGivesTenLinesAndAnEmptyFirstLineIsPlayable) {
-    zacni(4);
+    startOnMap(4);
     std::string dlouhy;
     for (int i = 1; i <= 12; ++i) dlouhy += "Line " + std::to_string(i) + ".\r\n";
     vsechny(dlouhy);
-    auto& h = otevri<zoo::frm_hra6>(kOpice, "frm_hra6");
+    auto& h = openGame<zoo::frm_hra6>(kOpice, "frm_hra6");
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(h.radek(i).Enabled());
     EXPECT_EQ(h.ocekavane()[9], "Line 10.");
 
     vsechny("\r\nsecond line\r\n");
-    zvol(h, "DALSI_U");
+    p().choose(h.kralik_cmd, "DALSI_U");
     EXPECT_TRUE(h.radek(1).Enabled());
     EXPECT_FALSE(h.radek(2).Enabled());
     d().click(h.radek(0));
     d().type("!");
     d().click(h.radek(1));
     d().type("Second line");
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), (std::vector<int>{0}));  // "!" for an empty line is wrong, but nothing breaks
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), (std::vector<int>{0}));  // "!" for an empty line is wrong, but nothing breaks
 }
 
 TEST_F(Dictation, AFileWithoutLinesIsToldAndLeadsBackToThePavilion) {
-    zacni(4);
+    startOnMap(4);
     vsechny("");
-    nepouzitelna(kOpice, "frm_hra6", "\\hry\\d");
+    expectUnusableData(p(), kOpice, "frm_hra6", "\\hry\\d");
 }
 
 TEST_F(ListeningGames, TooFewWordsOrAMissingFileAreTold) {
-    zacni(3);
-    nahrad("HRY", "game8.dat", "\"ze?ra\",\"b\"\r\n\"bi?e\",\"k\"\r\n\"no mark\",\"x\"\r\n");
-    nepouzitelna(kSloni, "frm_hra8", "\\hry\\game8.dat");
-    zacni(3);
-    smaz("HRY", "game8.dat");
-    nepouzitelna(kSloni, "frm_hra8", "\\hry\\game8.dat");
+    startOnMap(3);
+    p().replaceFile("HRY/game8.dat", "\"ze?ra\",\"b\"\r\n\"bi?e\",\"k\"\r\n\"no mark\",\"x\"\r\n");
+    expectUnusableData(p(), kSloni, "frm_hra8", "\\hry\\game8.dat");
+    startOnMap(3);
+    p().removeFile("HRY/game8.dat");
+    expectUnusableData(p(), kSloni, "frm_hra8", "\\hry\\game8.dat");
 }
 
 }  // namespace

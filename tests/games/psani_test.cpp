@@ -1,6 +1,6 @@
 // The writing games as a child plays them: the zebras' verb table and the monkeys'
 // standard forms with their hint bubble.
-#include "games/psane_hry.h"
+#include "games/exercise_fixture.h"
 
 #include "games/typed/frm_hra11.h"
 #include "games/typed/frm_hra14.h"
@@ -27,12 +27,12 @@ constexpr const char* kSlovesa =
     "\"to fly\",\"flies\",\"will fly\",\"Paul flew\",\"fly\"\r\n"
     "\"to read\",\"reads\",\"will read\",\"Paul read\",\"read\"\r\n";
 
-class VerbTable : public PsaneHry {
+class VerbTable : public ExerciseTest {
 protected:
     zoo::frm_hra11& tabulka() {
-        zacni(4);
-        nahrad("HRY", "game11.dat", kSlovesa);
-        return otevri<zoo::frm_hra11>(kZebry, "frm_hra11");
+        startOnMap(4);
+        p().replaceFile("HRY/game11.dat", kSlovesa);
+        return openGame<zoo::frm_hra11>(kZebry, "frm_hra11");
     }
     int radek(zoo::frm_hra11& h, const std::string& infinitiv) {
         for (int i = 0; i < 10; ++i)
@@ -77,8 +77,8 @@ TEST_F(VerbTable, RowsAreCreatedAtLoadAndAVerbWithoutPresentShowsDashes) {
     d().click(h.minuly(g));
     for (int k = 0; k < 12; ++k) d().key(8);
     d().type("  paul   WENT ");
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), std::vector<int>{});
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), std::vector<int>{});
     EXPECT_TRUE(d().isLoaded("frm_bravo"));
 }
 
@@ -93,12 +93,12 @@ TEST_F(VerbTable, ThePastFollowsTheFigureAndTheImperativeMayHaveItsMark) {
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.rozkaz);
         p().inProgram([&] { zoo::postavicka_hrace = static_cast<std::uint8_t>(c.postavicka); });
-        zvol(h, "DALSI_U");
+        p().choose(h.kralik_cmd, "DALSI_U");
         const int g = radek(h, "to go");
         EXPECT_EQ(h.minuly(g).Tag(), c.minuly);
         for (int i = 0; i < 10; ++i) vypln(h, i, i == g ? c.rozkaz : "");
-        zvol(h, "KONTROLA");
-        EXPECT_EQ(znacky(h), c.spravne ? std::vector<int>{} : std::vector<int>{g});
+        p().choose(h.kralik_cmd, "KONTROLA");
+        EXPECT_EQ(marked(h), c.spravne ? std::vector<int>{} : std::vector<int>{g});
         if (c.spravne) {
             d().advance(6100);  // the praise screen
         } else {
@@ -111,11 +111,11 @@ TEST_F(VerbTable, ThePastFollowsTheFigureAndTheImperativeMayHaveItsMark) {
     }
 }
 
-class StandardForms : public PsaneHry {
+class StandardForms : public ExerciseTest {
 protected:
     zoo::frm_hra14& hra() {
-        zacni(3);
-        return otevri<zoo::frm_hra14>(kOpice, "frm_hra14");
+        startOnMap(3);
+        return openGame<zoo::frm_hra14>(kOpice, "frm_hra14");
     }
     // The bubble fully open over row r with `odpoved` as the row's answer.
     void otevri_napovedu(zoo::frm_hra14& h, int r, const std::string& odpoved) {
@@ -173,7 +173,7 @@ TEST_F(StandardForms, TheBubbleClosesOnAReleaseOutsideItsWhiteAndBlack) {
         if (k == 0) d().click(h.nespisovne_lbl(5));
         if (k == 1) d().click(h.spisovne_txt(5));
         if (k == 2) {
-            pruvodce(h);
+            p().callGuide(h.kralik_cmd);
             p().choose("NIC");
             d().advance(300);
         }
@@ -193,8 +193,8 @@ TEST_F(StandardForms, AnswersCountInAnyCaseWithBlanksAroundAndEnterWraps) {
     }
     d().key(13);  // from box 9
     EXPECT_TRUE(h.spisovne_txt(0).hasFocus());
-    zvol(h, "KONTROLA");
-    EXPECT_EQ(znacky(h), (std::vector<int>{2, 5}));
+    p().choose(h.kralik_cmd, "KONTROLA");
+    EXPECT_EQ(marked(h), (std::vector<int>{2, 5}));
     EXPECT_TRUE(h.spisovne_txt(0).Locked());
     EXPECT_EQ(h.vykricnik(2).Left(), h.nespisovne_lbl(2).Left() - 35);
     EXPECT_EQ(h.vykricnik(2).Top(), h.nespisovne_lbl(2).Top() - 2);
@@ -204,21 +204,21 @@ TEST_F(StandardForms, AnswersCountInAnyCaseWithBlanksAroundAndEnterWraps) {
 }
 
 TEST_F(StandardForms, TooFewWordsOrAMissingFileAreTold) {
-    zacni(3);
-    nahrad("HRY", "game14.dat", "\"gonna\",\"going to\"\r\n\"wanna\",\"want to\"\r\n");
-    nepouzitelna(kOpice, "frm_hra14", "\\hry\\game14.dat");
-    zacni(3);
-    smaz("HRY", "game14.dat");
-    nepouzitelna(kOpice, "frm_hra14", "\\hry\\game14.dat");
+    startOnMap(3);
+    p().replaceFile("HRY/game14.dat", "\"gonna\",\"going to\"\r\n\"wanna\",\"want to\"\r\n");
+    expectUnusableData(p(), kOpice, "frm_hra14", "\\hry\\game14.dat");
+    startOnMap(3);
+    p().removeFile("HRY/game14.dat");
+    expectUnusableData(p(), kOpice, "frm_hra14", "\\hry\\game14.dat");
 }
 
 TEST_F(VerbTable, ARecordCutShortIsDroppedAndTooFewVerbsAreTold) {
-    zacni(4);
+    startOnMap(4);
     // Nine whole verbs and a tenth cut short by the end of the file.
     std::string s(kSlovesa);
     s = s.substr(0, s.rfind("\"to read\"")) + "\"to read\",\"reads\"";
-    nahrad("HRY", "game11.dat", s);
-    nepouzitelna(kZebry, "frm_hra11", "\\hry\\game11.dat");
+    p().replaceFile("HRY/game11.dat", s);
+    expectUnusableData(p(), kZebry, "frm_hra11", "\\hry\\game11.dat");
 }
 
 }  // namespace

@@ -101,15 +101,12 @@ TEST_P(ExerciseDataFiles, WithoutTheFilesOfTheListTheScreenNamesOne) {
 
     namespace fs = std::filesystem;
     zoo_test::Scenario s;
-    // The walk's own HRY folder: links to the sample tree's files but the list's.
-    const fs::path hry = s.hd() / "HRY", vzor = fs::read_symlink(hry);
-    fs::remove(hry);
-    fs::create_directories(hry);
+    // The walk's own HRY folder: the sample tree's files but the list's.
     std::set<std::string> bez;
     for (const std::string& f : soubory) bez.insert(platform::text::UCase(f.substr(f.rfind('\\') + 1)));
-    for (const auto& e : fs::directory_iterator(vzor))
-        if (!bez.count(platform::text::UCase(e.path().filename().string())))
-            fs::create_symlink(e.path(), hry / e.path().filename());
+    for (const auto& e : fs::directory_iterator(s.tree() / "HRY"))
+        if (bez.count(platform::text::UCase(e.path().filename().string())))
+            s.removeFile(fs::path("HRY") / e.path().filename());
 
     s.startOn(std::string(c.obrazovka));
     const auto box = s.messageBox();

@@ -1,6 +1,6 @@
 // The drag handle on the ostriches' clock times: where a dropped word goes, and
 // when no drag starts.
-#include "games/hry.h"
+#include "games/exercise_fixture.h"
 
 #include "games/drag/frm_hra2.h"
 
@@ -9,11 +9,11 @@ namespace {
 
 namespace ui = platform::ui;
 
-class DragHandle : public Hry {
+class DragHandle : public ExerciseTest {
 protected:
     void SetUp() override {
-        zacni();
-        otevri(kPstrosi, "frm_hra2");
+        startOnMap();
+        openGame(kPstrosi, "frm_hra2");
         h_ = &d().screen<zoo::frm_hra2>();
         for (int i = 0; i < 10; ++i) slova_.push_back(h_->slovicko(i).Caption());
     }
@@ -127,7 +127,7 @@ TEST_F(DragHandle, ClockTimesMarkTheirWrongRowsInTheGapAndAnswerWithTheTime) {
     vyres_dvojice(d(), *h_);
     d().drag(h_->slovicko(1), d().centre(h_->slovicko(6)));
     d().advance(600);
-    zvol(*h_, "KONTROLA");
+    p().choose(h_->kralik_cmd, "KONTROLA");
     for (int i = 0; i < 10; ++i) EXPECT_EQ(h_->vykricnik(i).Visible(), i == 1 || i == 6) << i;
     EXPECT_EQ(h_->vykricnik(6).Left(), 317);
     EXPECT_EQ(h_->vykricnik(6).Top(), 34 + 29 * 6);

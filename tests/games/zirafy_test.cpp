@@ -1,7 +1,7 @@
 // The giraffes' game as a child plays it on the sample content: the number words,
 // three medicines earned with the praise screen, wrong rows with their marks and
 // correct answers, and the guide's words in and out of the game.
-#include "games/hry.h"
+#include "games/exercise_fixture.h"
 
 #include "games/drag/frm_hra1.h"
 #include "guide/frm_bravo.h"
@@ -19,23 +19,23 @@ gfx::Bitmap obrazek(Scenario& p, const std::string& soubor) {
     return ui::LoadPicture((p.hd() / soubor).string()).bitmap();
 }
 
-class GiraffesGame : public Hry {
+class GiraffesGame : public ExerciseTest {
 protected:
     zoo::frm_hra1& hra1() { return d().screen<zoo::frm_hra1>(); }
     // A right round, checked: the praise screen comes.
     void vyres_a_zkontroluj() {
         vyres_dvojice(d(), hra1());
-        zvol(hra1(), "KONTROLA");
+        p().choose(hra1().kralik_cmd, "KONTROLA");
     }
 };
 
 TEST_F(GiraffesGame, ThreeRightRoundsEarnThreeMedicinesAndAFourthOnlyPraises) {
-    zacni();
+    startOnMap();
     p().toPavilion(kZirafy);
     const gfx::Color pavilon = d().pixel(5, 5), lista = d().pixel(600, 470);
     p().callGuide();
     p().choose("HRA");
-    ASSERT_TRUE(cekej_na([&] { return d().isLoaded("frm_hra1"); }, 5000));
+    ASSERT_TRUE(p().waitFor([&] { return d().isLoaded("frm_hra1"); }, 5000, 10));
     zoo::frm_hra1& h = hra1();
 
     // Over the pavilion's picture: its light magenta shows the pavilion, the toolbar
@@ -48,15 +48,15 @@ TEST_F(GiraffesGame, ThreeRightRoundsEarnThreeMedicinesAndAFourthOnlyPraises) {
     EXPECT_EQ(d().pixel(300, 330), pozadi.pixel(300, 330));
     const gfx::Bitmap navod = obrazek(p(), "TEXTY/H1.16M");
     EXPECT_EQ(d().pixel(1 + 20, 402 + 40), navod.pixel(20, 40));
-    EXPECT_NE(hraje().find("\\TEXTY\\H1.WAV"), std::string::npos);
-    pruvodce(h);
-    EXPECT_EQ(nabidka(), "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
+    EXPECT_NE(playing().find("\\TEXTY\\H1.WAV"), std::string::npos);
+    p().callGuide(h.kralik_cmd);
+    EXPECT_EQ(p().offered(), "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
     p().choose("NIC");
 
     const std::string lek[3] = {"LEKARNA/LEK1.16M", "LEKARNA/LEK2.16M", "LEKARNA/LEK3.16M"};
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
-        if (k > 1) zvol(h, "DALSI_U");
+        if (k > 1) p().choose(h.kralik_cmd, "DALSI_U");
         vyres_a_zkontroluj();
         ASSERT_TRUE(d().isLoaded("frm_bravo"));
         auto& b = d().screen<zoo::frm_bravo>();
@@ -69,7 +69,7 @@ TEST_F(GiraffesGame, ThreeRightRoundsEarnThreeMedicinesAndAFourthOnlyPraises) {
         EXPECT_EQ(r.x, (640 - obr.width()) / 2);
         const int cx = obr.width() / 2, cy = obr.height() / 2;
         EXPECT_EQ(d().pixel(r.x + cx, r.y + cy), obr.pixel(cx, cy));
-        EXPECT_NE(hraje().find("\\OTAZKY\\BRAVO.WAV"), std::string::npos);
+        EXPECT_NE(playing().find("\\OTAZKY\\BRAVO.WAV"), std::string::npos);
         d().advance(5900);
         EXPECT_TRUE(d().isLoaded("frm_bravo"));
         d().advance(200);
@@ -79,42 +79,42 @@ TEST_F(GiraffesGame, ThreeRightRoundsEarnThreeMedicinesAndAFourthOnlyPraises) {
         EXPECT_TRUE(h.zkontrolovano());
         EXPECT_EQ(zoo::ziskany_lek, k);
         EXPECT_EQ(zoo::aktualni_formular, nullptr);
-        EXPECT_EQ(leky_zvirete(0), k);
+        EXPECT_EQ(medicines(0), k);
         for (int i = 0; i < 10; ++i) EXPECT_FALSE(h.vykricnik(i).Visible());
     }
-    pruvodce(h);
-    EXPECT_EQ(nabidka(), "DALSI_U,PAVILON,MAPA,NIC");
+    p().callGuide(h.kralik_cmd);
+    EXPECT_EQ(p().offered(), "DALSI_U,PAVILON,MAPA,NIC");
     p().choose("DALSI_U");
     d().runUntilIdle();
 
-    const std::string pred = vysledky();
-    poslouchej();
+    const std::string pred = p().resultsFile();
+    listen();
     vyres_a_zkontroluj();
     EXPECT_FALSE(d().isLoaded("frm_bravo"));
-    EXPECT_NE(hraje().find("\\OTAZKY\\K_BRAVO.WAV"), std::string::npos);
+    EXPECT_NE(playing().find("\\OTAZKY\\K_BRAVO.WAV"), std::string::npos);
     d().advance(3000);
-    EXPECT_EQ(slyseno("\\OTAZKY\\K_BRAVO.WAV"), 1);
-    EXPECT_EQ(slyseno("\\OTAZKY\\BRAVO.WAV"), 0);
-    EXPECT_EQ(vysledky(), pred);
+    EXPECT_EQ(heard("\\OTAZKY\\K_BRAVO.WAV"), 1);
+    EXPECT_EQ(heard("\\OTAZKY\\BRAVO.WAV"), 0);
+    EXPECT_EQ(p().resultsFile(), pred);
 }
 
 TEST_F(GiraffesGame, WrongRowsAreMarkedWithTheirAnswersAndEarnNothing) {
-    zacni();
-    zoo::Hra& g = otevri(kZirafy, "frm_hra1");
+    startOnMap();
+    zoo::Hra& g = openGame(kZirafy, "frm_hra1");
     zoo::frm_hra1& h = hra1();
     EXPECT_EQ(&g, static_cast<zoo::Hra*>(&h));
     vyres_dvojice(d(), h);
     // Rows 2 and 7 swapped: two wrong rows.
     d().drag(h.slovicko(2), d().centre(h.slovicko(7)));
     d().advance(600);
-    const std::string pred = vysledky();
-    poslouchej();
-    zvol(h, "KONTROLA");
+    const std::string pred = p().resultsFile();
+    listen();
+    p().choose(h.kralik_cmd, "KONTROLA");
     EXPECT_FALSE(d().isLoaded("frm_bravo"));
     d().advance(3000);
-    EXPECT_EQ(slyseno("\\OTAZKY\\CHYBA.WAV"), 1);
-    EXPECT_EQ(vysledky(), pred);
-    EXPECT_EQ(leky_zvirete(0), 0);
+    EXPECT_EQ(heard("\\OTAZKY\\CHYBA.WAV"), 1);
+    EXPECT_EQ(p().resultsFile(), pred);
+    EXPECT_EQ(medicines(0), 0);
 
     // The marks, left of their prompts, show the mark over the background.
     const gfx::Bitmap znacka = obrazek(p(), "HRY/CHYBA.16M");
@@ -159,23 +159,23 @@ TEST_F(GiraffesGame, WrongRowsAreMarkedWithTheirAnswersAndEarnNothing) {
     EXPECT_FALSE(h.tahoun.Visible());
 
     // KONTROLA only until the check; again after DALSI_U, which hides the marks.
-    pruvodce(h);
-    EXPECT_EQ(nabidka(), "DALSI_U,PAVILON,MAPA,NIC");
+    p().callGuide(h.kralik_cmd);
+    EXPECT_EQ(p().offered(), "DALSI_U,PAVILON,MAPA,NIC");
     p().choose("NIC");
     d().runUntilIdle();
     EXPECT_TRUE(h.vykricnik(2).Visible());
     EXPECT_EQ(h.slovicko(0).Caption(), slovo);
-    zvol(h, "DALSI_U");
+    p().choose(h.kralik_cmd, "DALSI_U");
     EXPECT_FALSE(h.zkontrolovano());
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(h.vykricnik(i).Visible());
-    pruvodce(h);
-    EXPECT_EQ(nabidka(), "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
+    p().callGuide(h.kralik_cmd);
+    EXPECT_EQ(p().offered(), "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
     p().choose("NIC");
 }
 
 TEST_F(GiraffesGame, NicReturnsTheRoundAndLeavingUnloadsTheGame) {
-    zacni();
-    zoo::frm_hra1* h = &dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
+    startOnMap();
+    zoo::frm_hra1* h = &dynamic_cast<zoo::frm_hra1&>(openGame(kZirafy, "frm_hra1"));
     d().drag(h->slovicko(0), d().centre(h->slovicko(4)));
     d().advance(600);
     std::vector<std::string> slova, cisla;
@@ -183,7 +183,7 @@ TEST_F(GiraffesGame, NicReturnsTheRoundAndLeavingUnloadsTheGame) {
         slova.push_back(h->slovicko(i).Caption());
         cisla.push_back(h->cislice_txt(i).Caption());
     }
-    zvol(*h, "NIC");
+    p().choose(h->kralik_cmd, "NIC");
     ASSERT_TRUE(h->Visible());
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(h->slovicko(i).Caption(), slova[static_cast<std::size_t>(i)]);
@@ -191,45 +191,45 @@ TEST_F(GiraffesGame, NicReturnsTheRoundAndLeavingUnloadsTheGame) {
     }
 
     // PAVILON: the game unloaded, the pavilion loaded anew.
-    zvol(*h, "PAVILON");
+    p().choose(h->kralik_cmd, "PAVILON");
     EXPECT_FALSE(d().isLoaded("frm_hra1"));
-    ASSERT_TRUE(cekej_na([&] { return d().isLoaded("frm_animace"); }, 2000));
+    ASSERT_TRUE(p().waitFor([&] { return d().isLoaded("frm_animace"); }, 2000, 10));
     p().reach([&] { return !p().screen<zoo::frm_animace>().doktor_hraje() && p().inputOn(); }, 10000, "doctor");
 
     // The next start reads the data afresh: a changed file shows in the new round.
     std::string data;
     for (int k = 1; k <= 12; ++k) data += "\"" + std::to_string(k) + "\",\"word" + std::to_string(k) + "\"\r\n";
-    nahrad("HRY", "game1.dat", data);
+    p().replaceFile("HRY/game1.dat", data);
     p().callGuide();
     p().choose("HRA");
-    ASSERT_TRUE(cekej_na([&] { return d().isLoaded("frm_hra1"); }, 5000));
+    ASSERT_TRUE(p().waitFor([&] { return d().isLoaded("frm_hra1"); }, 5000, 10));
     h = &hra1();
     for (int i = 0; i < 10; ++i) EXPECT_EQ(h->slovicko(i).Caption().rfind("word", 0), 0u) << i;
 
     // MAPA: the game unloaded, the map back.
-    zvol(*h, "MAPA");
+    p().choose(h->kralik_cmd, "MAPA");
     EXPECT_FALSE(d().isLoaded("frm_hra1"));
     EXPECT_FALSE(d().isLoaded("frm_animace"));
     EXPECT_TRUE(p().screen<zoo::frm_planek>().Visible());
 }
 
 TEST_F(GiraffesGame, TheGuideVoicePlaysOncePerVisitToTheIcon) {
-    zacni();
-    zoo::frm_hra1& h = dynamic_cast<zoo::frm_hra1&>(otevri(kZirafy, "frm_hra1"));
-    poslouchej();
+    startOnMap();
+    zoo::frm_hra1& h = dynamic_cast<zoo::frm_hra1&>(openGame(kZirafy, "frm_hra1"));
+    listen();
     d().move(h.kralik_cmd);
-    EXPECT_NE(hraje().find("pruvodce.zvk"), std::string::npos);
+    EXPECT_NE(playing().find("pruvodce.zvk"), std::string::npos);
     d().advance(8000);
-    EXPECT_EQ(slyseno("pruvodce.zvk"), 1);
+    EXPECT_EQ(heard("pruvodce.zvk"), 1);
     d().move(h.kralik_cmd, 10, 10);
     d().move(h.slovicko(9));  // another control does not re-arm it
     d().move(h.kralik_cmd);
     d().advance(8000);
-    EXPECT_EQ(slyseno("pruvodce.zvk"), 1);
+    EXPECT_EQ(heard("pruvodce.zvk"), 1);
     d().move(20, 380);  // the bare screen does
     d().move(h.kralik_cmd);
     d().advance(8000);
-    EXPECT_EQ(slyseno("pruvodce.zvk"), 2);
+    EXPECT_EQ(heard("pruvodce.zvk"), 2);
 }
 
 }  // namespace

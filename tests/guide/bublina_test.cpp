@@ -28,7 +28,7 @@ TEST_P(BubbleLayout, PlacesTheBubbleAndItsRows) {
     const Rozvrzeni& p = GetParam();
     start();
     d().call([&] { ui::screens().get(p.volajici).setTag(p.tag); });
-    zavolej(p.volajici, p.prichod, p.slova);
+    callGuideFrom(p.volajici, p.prichod, p.slova);
     frm_kralik& k = kralik();
 
     EXPECT_EQ(k.bublina_pic.Left(), p.left);
@@ -50,13 +50,13 @@ TEST_P(BubbleLayout, PlacesTheBubbleAndItsRows) {
         const int cx = obr.Width() / 2, cy = obr.Height() / 2;
         EXPECT_EQ(d().pixel(k.bublina_pic, x + cx, y + cy), obr.bitmap().at(cx, cy)) << "at " << x << ", " << y;
     };
-    ukazuje(obrazek("P" + std::to_string(k.pozdrav)), 20, 15 + p.v);
-    ukazuje(obrazek("O" + std::to_string(k.nabidka)), 20, 40 + p.v);
-    const ui::Picture tecka = obrazek("TECKA");
+    ukazuje(questionPicture("P" + std::to_string(k.pozdrav)), 20, 15 + p.v);
+    ukazuje(questionPicture("O" + std::to_string(k.nabidka)), 20, 40 + p.v);
+    const ui::Picture tecka = questionPicture("TECKA");
     for (std::size_t i = 0; i < slova.size(); ++i) {
         SCOPED_TRACE(slova[i]);
         const int y = 80 + p.v + 25 * static_cast<int>(i);
-        const ui::Picture slovo = obrazek(slova[i]);
+        const ui::Picture slovo = questionPicture(slova[i]);
         const PolozkaMenu& r = k.polozky_menu[i];
         EXPECT_EQ(r.word, slova[i]);
         EXPECT_EQ(r.left, 20);
@@ -89,7 +89,7 @@ TEST_F(Bubble, EntranceBlocksInputFramesStandLongEnoughAndTheRabbitShowsThroughT
     std::vector<platform::TimeMs> zacatky{d().now()};
     // The first frame stands: input is off and the cursor hidden.
     ASSERT_TRUE(s().waitFor([&] { return k.kralik_bez_magenty.Visible(); }, 10));
-    ASSERT_FALSE(bublina_venku());
+    ASSERT_FALSE(s().bubbleOut());
     EXPECT_EQ(k.snimek, 0);
     EXPECT_FALSE(d().app().loop().hardwareInputEnabled());
     EXPECT_FALSE(d().cursorVisible());
@@ -105,7 +105,7 @@ TEST_F(Bubble, EntranceBlocksInputFramesStandLongEnoughAndTheRabbitShowsThroughT
             zvuk_hral = true;
         if (f == 6) d().click(120 + 40, 138 + 165);  // where the first row will be: dropped
     }
-    ASSERT_TRUE(s().waitFor([&] { return bublina_venku(); }, 100));
+    ASSERT_TRUE(s().waitFor([&] { return s().bubbleOut(); }, 100));
     s().wait(5);
     for (std::size_t i = 1; i < zacatky.size(); ++i) EXPECT_GE(zacatky[i] - zacatky[i - 1], 51) << "frame " << i << " at " << zacatky[i];
     EXPECT_TRUE(zvuk_hral) << "the entrance sound after the fourth frame";
@@ -148,7 +148,7 @@ TEST_F(Bubble, GuideCallCopiesTheCallerAndSilencesTheSharedPlayer) {
         rezim_po_volani = ui::screens().get<zoo::frm_planek>().MMControl1.Mode();
     });
     EXPECT_NE(rezim_po_volani, kHraje);
-    ASSERT_TRUE(s().waitFor([this] { return bublina_venku(); }, 100));
+    ASSERT_TRUE(s().waitFor([this] { return s().bubbleOut(); }, 100));
 
     frm_kralik& k = kralik();
     ui::Form& hra = d().screen("frm_hra1");
@@ -168,7 +168,7 @@ TEST_F(Bubble, GuideCallCopiesTheCallerAndSilencesTheSharedPlayer) {
     // A second call from another screen replaces caller, side and words.
     d().call([] { ui::screens().get("frm_lekarna").Show(); });
     d().call([] { zoo::zavolej_kralika(ui::screens().get("frm_lekarna"), false, "MAPA,NIC", "CENTR"); });
-    ASSERT_TRUE(s().waitFor([this] { return bublina_venku(); }, 100));
+    ASSERT_TRUE(s().waitFor([this] { return s().bubbleOut(); }, 100));
     EXPECT_EQ(zoo::aktualni_formular, &d().screen("frm_lekarna"));
     EXPECT_EQ(zoo::strana_bubliny, "CENTR");
     EXPECT_EQ(k.pocet_polozek, 2);
@@ -178,7 +178,7 @@ TEST_F(Bubble, GuideCallCopiesTheCallerAndSilencesTheSharedPlayer) {
 
 TEST_F(Bubble, OnAWideScreenTheBorderStripsAreCopiedBesideThePlayArea) {
     start(800, 600);
-    zavolej("frm_hra2", false, "NIC");
+    callGuideFrom("frm_hra2", false, "NIC");
     frm_kralik& k = kralik();
     EXPECT_EQ(k.ScaleWidth(), 645);
     EXPECT_EQ(k.ScaleHeight(), 523);
@@ -191,7 +191,7 @@ TEST_F(Bubble, OnAWideScreenTheBorderStripsAreCopiedBesideThePlayArea) {
 
 TEST_F(Bubble, GreetingThenOfferAreSpokenOneAfterTheOther) {
     start();
-    zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
+    callGuideFrom("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
     frm_kralik& k = kralik();
     const std::string otazky = zoo::cesta_dat + "\\OTAZKY\\";
     EXPECT_EQ(k.hlaska1.Mode(), kHraje);
@@ -210,9 +210,9 @@ TEST_F(Bubble, GreetingThenOfferAreSpokenOneAfterTheOther) {
 
 TEST_F(Bubble, HoverLightsOneBulletAndTheGloveComesBackOffTheRows) {
     start();
-    zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
+    callGuideFrom("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
     frm_kralik& k = kralik();
-    const ui::Picture tecka = obrazek("TECKA"), svetla = obrazek("TECKA_I");
+    const ui::Picture tecka = questionPicture("TECKA"), svetla = questionPicture("TECKA_I");
     ASSERT_NE(tecka.bitmap(), svetla.bitmap()) << "the sample bullets must differ";
     // The first pixel where the two bullets differ.
     int bx = -1, by = -1;
@@ -261,7 +261,7 @@ TEST_F(Bubble, HoverLightsOneBulletAndTheGloveComesBackOffTheRows) {
     EXPECT_EQ(tecka_radku(1), tecka.bitmap().at(bx, by));
     jde_na(r2.left - 1, r2.top + 2);
     d().release();
-    EXPECT_TRUE(bublina_venku());
+    EXPECT_TRUE(s().bubbleOut());
 }
 
 }  // namespace

@@ -37,12 +37,12 @@ TEST_P(ResultWord, IsHandedBackBeforeTheCallerIsActivated) {
     const Vysledek& p = GetParam();
     start();
     d().call([] { ui::screens().get("frm_spital").setTag("1"); });
-    zavolej(p.volajici, false, p.slova);
+    callGuideFrom(p.volajici, false, p.slova);
     frm_kralik& k = kralik();
     const std::string slovo = k.polozky_menu.at(static_cast<std::size_t>(p.radek - 1)).word;
     ASSERT_EQ(k.hlaska1.Mode(), kHraje);
 
-    klikni_radek(p.radek);
+    chooseRowAndSettle(p.radek);
 
     EXPECT_EQ(zoo::vybrany_prikaz, slovo);
     EXPECT_EQ(zoo::posledni_prikaz, p.ocekavany);
@@ -80,8 +80,8 @@ TEST_F(Dispatcher, MapaFromAGameUnloadsItAndThePavilionAndHidesTheBorders) {
         for (const char* o : {"levy", "pravy", "dolni", "horni"}) zoo::obrazek_pozadi(o)->setVisible(true);
     });
     zoo::posledni_prikaz = "STARE";
-    zavolej("frm_hra12", true, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
-    klikni_radek(4);
+    callGuideFrom("frm_hra12", true, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
+    chooseRowAndSettle(4);
 
     EXPECT_FALSE(d().isLoaded("frm_hra12"));
     EXPECT_FALSE(d().isLoaded("frm_animace"));
@@ -95,9 +95,9 @@ TEST_F(Dispatcher, MapaFromAGameUnloadsItAndThePavilionAndHidesTheBorders) {
 
 TEST_F(Dispatcher, LekyKeepsTheMapAsCallerAndMapaFromThePharmacyBringsItBack) {
     start();
-    zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
+    callGuideFrom("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
     ui::Form& mapa = d().screen("frm_planek");
-    klikni_radek(1);
+    chooseRowAndSettle(1);
     EXPECT_TRUE(d().screen("frm_lekarna").Visible());
     EXPECT_EQ(d().activeForm(), &d().screen("frm_lekarna"));
     EXPECT_TRUE(d().isLoaded("frm_planek"));
@@ -105,8 +105,8 @@ TEST_F(Dispatcher, LekyKeepsTheMapAsCallerAndMapaFromThePharmacyBringsItBack) {
     EXPECT_EQ(zoo::aktualni_formular, &mapa);
     EXPECT_FALSE(kralik().Visible());
 
-    zavolej("frm_lekarna", false, "MAPA,NIC");
-    klikni_radek(1);
+    callGuideFrom("frm_lekarna", false, "MAPA,NIC");
+    chooseRowAndSettle(1);
     EXPECT_FALSE(d().isLoaded("frm_lekarna"));
     EXPECT_EQ(&d().screen("frm_planek"), &mapa) << "the same map, never reloaded";
     EXPECT_TRUE(mapa.Visible());
@@ -115,8 +115,8 @@ TEST_F(Dispatcher, LekyKeepsTheMapAsCallerAndMapaFromThePharmacyBringsItBack) {
 
 TEST_F(Dispatcher, NJinyUnloadsTheMapAndShowsThePlayerList) {
     start();
-    zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
-    klikni_radek(2);
+    callGuideFrom("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
+    chooseRowAndSettle(2);
     EXPECT_FALSE(d().isLoaded("frm_planek"));
     EXPECT_TRUE(d().screen("frm_jmena").Visible());
     EXPECT_EQ(d().activeForm(), &d().screen("frm_jmena"));
@@ -126,8 +126,8 @@ TEST_F(Dispatcher, NJinyUnloadsTheMapAndShowsThePlayerList) {
 
 TEST_F(Dispatcher, PavilonUnloadsTheGameAndLoadsThePavilionAfresh) {
     start();
-    zavolej("frm_hra5", true, "DALSI_U,PAVILON,MAPA,NIC");
-    klikni_radek(2);
+    callGuideFrom("frm_hra5", true, "DALSI_U,PAVILON,MAPA,NIC");
+    chooseRowAndSettle(2);
     EXPECT_FALSE(d().isLoaded("frm_hra5"));
     EXPECT_EQ(uvolneni, std::vector<std::string>{"frm_hra5"});
     EXPECT_TRUE(d().screen("frm_animace").Visible());
@@ -139,8 +139,8 @@ TEST_F(Dispatcher, PavilonUnloadsTheGameAndLoadsThePavilionAfresh) {
 TEST_F(Dispatcher, KonecDeclinedShowsTheCallerAgainWithoutAResult) {
     start();
     zoo::posledni_prikaz = "STARE";
-    zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
-    klikni_radek(3);
+    callGuideFrom("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
+    chooseRowAndSettle(3);
     const auto box = d().messageBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, "Вы вправду хотите уйти из зоопарка?!");
@@ -160,8 +160,8 @@ TEST_F(Dispatcher, KonecDeclinedShowsTheCallerAgainWithoutAResult) {
 
 TEST_F(Dispatcher, KonecConfirmedShowsTheCreditsAndUnloadsMapAndGuide) {
     start();
-    zavolej("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
-    klikni_radek(3);
+    callGuideFrom("frm_planek", false, "LEKY,N_JINY,KONEC,NIC", "ZPRAVA");
+    chooseRowAndSettle(3);
     ASSERT_TRUE(d().messageBox());
     d().answer(ui::vbYes);
     s().wait(5);
@@ -191,9 +191,9 @@ TEST_F(Dispatcher, HraOpensTheExerciseOfEveryPavilionAndClass) {
                 zoo::aktualni_pavilon = slozka;
                 zoo::trida_hrace = static_cast<std::uint8_t>(trida);
             });
-            zavolej("frm_animace", false, slova);
+            callGuideFrom("frm_animace", false, slova);
             uvolneni.clear();
-            klikni_radek(1);
+            chooseRowAndSettle(1);
             ASSERT_TRUE(d().isLoaded(ocekavana));
             EXPECT_TRUE(d().screen(ocekavana).Visible());
             EXPECT_EQ(d().activeForm(), &d().screen(ocekavana));
@@ -219,36 +219,36 @@ TEST_F(Dispatcher, HraOpensTheExerciseOfEveryPavilionAndClass) {
 
 TEST_F(Dispatcher, RightButtonOrARowlessReleaseDoesNothing) {
     start();
-    zavolej("frm_hra1", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
+    callGuideFrom("frm_hra1", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
     frm_kralik& k = kralik();
     const zoo::PolozkaMenu r = k.polozky_menu[1];
     auto nic_se_nestalo = [&](const char* kde) {
-        EXPECT_TRUE(bublina_venku()) << kde;
+        EXPECT_TRUE(s().bubbleOut()) << kde;
         EXPECT_EQ(zoo::vybrany_prikaz, "") << kde;
         EXPECT_EQ(zoo::aktualni_formular, &d().screen("frm_hra1")) << kde;
         EXPECT_EQ(k.hlaska1.Mode(), kHraje) << kde << ": the voices go on";
     };
-    klikni(s().row(2), ui::kRightButton);
+    clickAndSettle(s().row(2), ui::kRightButton);
     nic_se_nestalo("right button");
-    klikni(s().onBubble(r.left + r.width + 3, r.top + r.height / 2));
+    clickAndSettle(s().onBubble(r.left + r.width + 3, r.top + r.height / 2));
     nic_se_nestalo("beside the row");
-    klikni(s().onBubble(r.left - 1, r.top + r.height / 2));
+    clickAndSettle(s().onBubble(r.left - 1, r.top + r.height / 2));
     nic_se_nestalo("left of the row");
-    klikni(s().onBubble(200, 20));
+    clickAndSettle(s().onBubble(200, 20));
     nic_se_nestalo("on the greeting");
     // Between two rows, where the sample pictures leave a gap.
     const zoo::PolozkaMenu r3 = k.polozky_menu[2];
     if (r.top + r.height + 1 < r3.top) {
-        klikni(s().onBubble(r.left + 5, r.top + r.height + 1));
+        clickAndSettle(s().onBubble(r.left + 5, r.top + r.height + 1));
         nic_se_nestalo("between rows");
     }
 }
 
 TEST_F(Dispatcher, AReleaseOnARowsEdgeSelectsIt) {
     start();
-    zavolej("frm_hra1", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
+    callGuideFrom("frm_hra1", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
     const zoo::PolozkaMenu r = kralik().polozky_menu[4];  // NIC
-    klikni(s().onBubble(r.left + r.width, r.top + r.height));
+    clickAndSettle(s().onBubble(r.left + r.width, r.top + r.height));
     EXPECT_EQ(zoo::vybrany_prikaz, "NIC");
     EXPECT_EQ(zoo::posledni_prikaz, "NIC");
 }
@@ -256,7 +256,7 @@ TEST_F(Dispatcher, AReleaseOnARowsEdgeSelectsIt) {
 TEST_F(Dispatcher, ADoubleClickOnMapaRunsOnce) {
     start();
     d().call([] { ui::screens().get("frm_animace"); });
-    zavolej("frm_hra2", true, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
+    callGuideFrom("frm_hra2", true, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
     // The second click arrives while the first is still being handled.
     const gfx::Point p = s().row(4);
     d().move(p.x, p.y);
@@ -281,8 +281,8 @@ TEST_F(Dispatcher, ADoubleClickOnMapaRunsOnce) {
 
 TEST_F(Dispatcher, AReleaseAfterTheGuideLetGoIsIgnored) {
     start();
-    zavolej("frm_hra3", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
-    klikni_radek(5);  // NIC: the game is shown again, the guide hidden
+    callGuideFrom("frm_hra3", false, "DALSI_U,KONTROLA,PAVILON,MAPA,NIC");
+    chooseRowAndSettle(5);  // NIC: the game is shown again, the guide hidden
     ASSERT_EQ(zoo::posledni_prikaz, "NIC");
     aktivace.clear();
     zoo::posledni_prikaz.clear();

@@ -104,30 +104,29 @@ protected:
     Scenario& s() { return *s_; }
     platform::testing::Driver& d() { return s_->driver(); }
     zoo::frm_kralik& kralik() { return d().screen<zoo::frm_kralik>(); }
-    bool bublina_venku() { return s_->bubbleOut(); }
 
     // Shows `volajici` and lets it call the guide; runs until the bubble is out.
-    void zavolej(const std::string& volajici, bool prichod, const std::string& slova,
-                 const std::string& strana = "ZLEVA") {
+    void callGuideFrom(const std::string& volajici, bool prichod, const std::string& slova,
+                       const std::string& strana = "ZLEVA") {
         s_->inProgram([volajici] { ui::screens().get(volajici).Show(); });
         s_->inProgram([volajici, prichod, slova, strana] {
             zoo::zavolej_kralika(ui::screens().get(volajici), prichod, slova, strana);
         });
-        ASSERT_TRUE(s_->waitFor([this] { return bublina_venku(); }, 2000)) << "no bubble for " << volajici;
+        ASSERT_TRUE(s_->waitFor([this] { return s().bubbleOut(); }, 2000)) << "no bubble for " << volajici;
         aktivace.clear();
     }
 
     // Clicks, and lets the handlers that are yielding finish.
-    void klikni(gfx::Point p, int tlacitko = ui::kLeftButton) {
+    void clickAndSettle(gfx::Point p, int tlacitko = ui::kLeftButton) {
         s_->click(p, tlacitko);
         s_->wait(5);
     }
-    void klikni_radek(int i) {
+    void chooseRowAndSettle(int i) {
         s_->chooseRow(i);
         s_->wait(5);
     }
-    // A picture of the content tree, as the program reads it.
-    static ui::Picture obrazek(const std::string& jmeno) {
+    // A picture of the content tree's OTAZKY folder, as the program reads it.
+    static ui::Picture questionPicture(const std::string& jmeno) {
         return zoo::nacti_obrazek(zoo::cesta_dat + "\\OTAZKY\\" + jmeno + "." + zoo::barevny_rezim);
     }
 

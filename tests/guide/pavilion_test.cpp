@@ -11,47 +11,40 @@ namespace ui = platform::ui;
 
 class Pavilion : public SmallZooTest {
 protected:
-    // Opens the pavilion as the map does: the folder in lower case, then Show.
-    void otevri(const std::string& slozka) {
-        zoo::aktualni_pavilon = slozka;
-        s().inProgram([] { ui::screens().get("frm_animace").Show(); });
-        d().runUntilIdle();
-    }
     frm_animace& pav() { return s().screen<frm_animace>(); }
-    bool vstup() { return d().app().loop().hardwareInputEnabled(); }
-    gfx::Color obraz(int x, int y) { return pav().image().pixel(x, y); }
-    void skript(const std::string& text) {
+    gfx::Color imagePixel(int x, int y) { return pav().image().pixel(x, y); }
+    void writeScript(const std::string& text) {
         writeFile(SmallZoo::get().data() / "ZIRAFY" / "ZIRAFY.scr", text);
     }
-    platform::media::MediaPlayer& sdileny() { return s().screen<zoo::frm_planek>().MMControl1; }
+    platform::media::MediaPlayer& sharedPlayer() { return s().screen<zoo::frm_planek>().MMControl1; }
 };
 
 TEST_F(Pavilion, AnIllAnimalGetsTheDoctorSceneOnceWithInputBlocked) {
-    otevri("\\zirafy");
+    openPavilion("\\zirafy");
     EXPECT_EQ(zoo::aktualni_pavilon, "\\ZIRAFY");
     EXPECT_EQ(pav().rect(), (gfx::Rect{0, 0, 640, 480}));
-    EXPECT_EQ(obraz(20, 20), kDoctorRoom);
-    EXPECT_EQ(obraz(20, 400), kToolbar);  // the toolbar strip from the start-up screen
+    EXPECT_EQ(imagePixel(20, 20), kDoctorRoom);
+    EXPECT_EQ(imagePixel(20, 400), kToolbar);  // the toolbar strip from the start-up screen
     EXPECT_FALSE(pav().popis.Visible());
 
     // The scene plays: input off, cursor hidden, the doctor speaks.
     EXPECT_TRUE(pav().doktor_hraje());
-    EXPECT_FALSE(vstup());
+    EXPECT_FALSE(s().inputOn());
     EXPECT_LT(d().desktop().cursorCount(), 0);
     EXPECT_TRUE(pav().overlay.Visible());
     EXPECT_EQ(pav().overlay.rect(), (gfx::Rect{206, 138, 224, 252}));
     EXPECT_EQ(frameShown(pav().overlay), 0);
-    EXPECT_EQ(sdileny().FileName(), zoo::cesta_hd + "\\DOKTOR.ZVK");
-    EXPECT_EQ(sdileny().Mode(), platform::media::kModePlaying);
+    EXPECT_EQ(sharedPlayer().FileName(), zoo::cesta_hd + "\\DOKTOR.ZVK");
+    EXPECT_EQ(sharedPlayer().Mode(), platform::media::kModePlaying);
 
     s().wait(1000);
-    EXPECT_FALSE(vstup());
+    EXPECT_FALSE(s().inputOn());
     s().wait(1100);  // 30 frames at 15 a second
     EXPECT_FALSE(pav().doktor_hraje());
-    EXPECT_TRUE(vstup());
+    EXPECT_TRUE(s().inputOn());
     EXPECT_GE(d().desktop().cursorCount(), 0);
     EXPECT_FALSE(pav().overlay.Visible());
-    EXPECT_EQ(obraz(206 + 112, 138 + 126), kDoctorEnd);  // the closing picture stays
+    EXPECT_EQ(imagePixel(206 + 112, 138 + 126), kDoctorEnd);  // the closing picture stays
     EXPECT_EQ(pav().compositePixel(206 + 112, 138 + 126), kDoctorEnd);
 
     // Shown again without reloading (the guide's "NIC"): no second scene.
@@ -61,7 +54,7 @@ TEST_F(Pavilion, AnIllAnimalGetsTheDoctorSceneOnceWithInputBlocked) {
     });
     d().runUntilIdle();
     EXPECT_FALSE(pav().doktor_hraje());
-    EXPECT_TRUE(vstup());
+    EXPECT_TRUE(s().inputOn());
 }
 
 TEST_F(Pavilion, ADoctorSceneWhoseVideoIsMissingStillGivesInputBack) {
@@ -72,22 +65,22 @@ TEST_F(Pavilion, ADoctorSceneWhoseVideoIsMissingStillGivesInputBack) {
         fs::path a, b;
         ~Vrat() { fs::rename(b, a); }
     } vrat{video, stranou};
-    otevri("\\zirafy");
+    openPavilion("\\zirafy");
     s().wait(10);
     EXPECT_FALSE(pav().doktor_hraje());
-    EXPECT_TRUE(vstup());
+    EXPECT_TRUE(s().inputOn());
     EXPECT_GE(d().desktop().cursorCount(), 0);
-    EXPECT_EQ(obraz(206 + 112, 138 + 126), kDoctorEnd);
+    EXPECT_EQ(imagePixel(206 + 112, 138 + 126), kDoctorEnd);
 }
 
 TEST_F(Pavilion, ACuredAnimalShowsItsOwnPavilionAndDescription) {
-    skript("HOT_SPOT_1=300,120,80,60\r\n");
+    writeScript("HOT_SPOT_1=300,120,80,60\r\n");
     s().cure("\\ZIRAFY");
-    otevri("\\zirafy");
+    openPavilion("\\zirafy");
     EXPECT_FALSE(pav().doktor_hraje());
-    EXPECT_TRUE(vstup());
-    EXPECT_EQ(obraz(20, 20), kPavilionColour);
-    EXPECT_EQ(obraz(20, 400), kToolbar);
+    EXPECT_TRUE(s().inputOn());
+    EXPECT_EQ(imagePixel(20, 20), kPavilionColour);
+    EXPECT_EQ(imagePixel(20, 400), kToolbar);
     EXPECT_TRUE(pav().hot_spot(1).Visible());
     EXPECT_EQ(pav().hot_spot(1).rect(), (gfx::Rect{300, 120, 80, 60}));
     EXPECT_TRUE(pav().popis.Visible());
@@ -95,25 +88,25 @@ TEST_F(Pavilion, ACuredAnimalShowsItsOwnPavilionAndDescription) {
     EXPECT_EQ(pav().compositePixel(50, 430), kDescription);
 
     s().click(50, 430);
-    EXPECT_EQ(sdileny().FileName(), zoo::cesta_dat + "\\TEXTY\\ZIRAFY.WAV");
-    EXPECT_EQ(sdileny().Mode(), platform::media::kModePlaying);
+    EXPECT_EQ(sharedPlayer().FileName(), zoo::cesta_dat + "\\TEXTY\\ZIRAFY.WAV");
+    EXPECT_EQ(sharedPlayer().Mode(), platform::media::kModePlaying);
 }
 
 TEST_F(Pavilion, AMissingScriptGivesNoHotSpots) {
     std::error_code ec;
     fs::remove(SmallZoo::get().data() / "ZIRAFY" / "ZIRAFY.scr", ec);
     s().cure("\\ZIRAFY");
-    otevri("\\zirafy");
+    openPavilion("\\zirafy");
     EXPECT_EQ(pav().hot_spot.Count(), 1);  // element 0 of the design only
-    EXPECT_EQ(obraz(20, 20), kPavilionColour);
+    EXPECT_EQ(imagePixel(20, 20), kPavilionColour);
     EXPECT_TRUE(pav().popis.Visible());
 }
 
 TEST_F(Pavilion, TheGuidesVoiceSpeaksOnceUntilThePointerCrossesTheScreen) {
-    skript("HOT_SPOT_1=300,120,80,60\r\n");
+    writeScript("HOT_SPOT_1=300,120,80,60\r\n");
     s().cure("\\ZIRAFY");
-    otevri("\\zirafy");
-    auto pruvodce = [this] { return sdileny().FileName() == zoo::cesta_hd + "\\pruvodce.zvk"; };
+    openPavilion("\\zirafy");
+    auto pruvodce = [this] { return sharedPlayer().FileName() == zoo::cesta_hd + "\\pruvodce.zvk"; };
     auto umlc = [this] { s().inProgram([] { ui::screens().get<zoo::frm_planek>().MMControl1.setFileName(""); }); };
 
     s().move(560, 430);  // the guide icon
@@ -133,10 +126,10 @@ TEST_F(Pavilion, TheGuidesVoiceSpeaksOnceUntilThePointerCrossesTheScreen) {
 
 TEST_F(Pavilion, UnloadDeletesEveryWaveFileOfTheInstallationFolder) {
     s().cure("\\ZIRAFY");
-    skript("");
+    writeScript("");
     writeFile(hd() / "ZVUK.WAV", sound());
     writeFile(hd() / "leaves.wav", sound());
-    otevri("\\zirafy");
+    openPavilion("\\zirafy");
     s().inProgram([] { ui::screens().get<frm_animace>().Unload(); });
     EXPECT_FALSE(fs::exists(hd() / "ZVUK.WAV"));
     EXPECT_FALSE(fs::exists(hd() / "leaves.wav"));
@@ -144,7 +137,7 @@ TEST_F(Pavilion, UnloadDeletesEveryWaveFileOfTheInstallationFolder) {
     EXPECT_TRUE(fs::exists(hd() / "deti.dat"));
     EXPECT_TRUE(fs::exists(hd() / "VYSLEDKY.DAT"));
     // Nothing left to delete is no failure.
-    otevri("\\zirafy");
+    openPavilion("\\zirafy");
     s().inProgram([] { ui::screens().get<frm_animace>().Unload(); });
 }
 

@@ -75,19 +75,17 @@ protected:
         writeFile(pav / "ZIRAFY.scr", std::string());
         s().cure("\\ZIRAFY");
     }
-    void nacti(const std::string& text) {
+    // The giraffes' pavilion opened with `text` as its script.
+    void openWithScript(const std::string& text) {
         writeFile(SmallZoo::get().data() / "ZIRAFY" / "ZIRAFY.scr", text);
-        zoo::aktualni_pavilon = "\\zirafy";
-        s().inProgram([] { ui::screens().get("frm_animace").Show(); });
-        d().runUntilIdle();
+        openPavilion("\\zirafy");
     }
     frm_animace& pav() { return s().screen<frm_animace>(); }
     zoo::animacni_skript& skript() { return pav().skript; }
-    bool vstup() { return d().app().loop().hardwareInputEnabled(); }
-    platform::media::MediaPlayer& sdileny() { return s().screen<zoo::frm_planek>().MMControl1; }
+    platform::media::MediaPlayer& sharedPlayer() { return s().screen<zoo::frm_planek>().MMControl1; }
 
     // Clicks hot spot k and returns how long its block played (virtual ms).
-    platform::TimeMs klikni(int k) {
+    platform::TimeMs playHotSpot(int k) {
         const gfx::Rect r = pav().hot_spot(k).rect();
         s().press(r.x + r.w / 2, r.y + r.h / 2);
         const platform::TimeMs t0 = d().now();
@@ -102,7 +100,7 @@ protected:
         platform::TimeMs cas;
         int snimek;
     };
-    void sleduj() {
+    void watchFrames() {
         s().inProgram([this] {
             d().app().loop().startTimer(sledovani_, 1, [this] {
                 std::optional<int> f;
@@ -112,7 +110,7 @@ protected:
             });
         });
     }
-    void nesleduj() {
+    void stopWatching() {
         s().inProgram([this] { sledovani_.reset(); });
     }
     platform::Lifetime sledovani_;
@@ -122,7 +120,7 @@ protected:
 TEST_F(Script, TheWorkedExampleInAnyLetterCase) {
     for (const std::string& text : {std::string(kPriklad), mala(kPriklad)}) {
         SCOPED_TRACE(text.substr(0, 30));
-        nacti(text);
+        openWithScript(text);
         ASSERT_TRUE(pav().hot_spot.exists(1));
         EXPECT_TRUE(pav().hot_spot(1).Visible());
         EXPECT_EQ(pav().hot_spot(1).rect(), (gfx::Rect{300, 120, 80, 60}));
@@ -134,9 +132,9 @@ TEST_F(Script, TheWorkedExampleInAnyLetterCase) {
         EXPECT_EQ(skript().zdroje[1], zoo::cesta_dat + "\\ZIRAFY\\ANIM1.16M");
 
         zaznam_.clear();
-        sleduj();
-        const platform::TimeMs trvani = klikni(1);
-        nesleduj();
+        watchFrames();
+        const platform::TimeMs trvani = playHotSpot(1);
+        stopWatching();
 
         // Frames 1 and 2 (video frames 0 and 1), each held at least 150 ms.
         while (!zaznam_.empty() && zaznam_.front().snimek == -1) zaznam_.erase(zaznam_.begin());
@@ -152,13 +150,13 @@ TEST_F(Script, TheWorkedExampleInAnyLetterCase) {
         EXPECT_EQ(frameOfColour(pav().image().pixel(340, 150)), 1);
         EXPECT_EQ(frameShown(pav(), 340, 150), 1);
         EXPECT_FALSE(pav().hot_spot(1).Enabled());
-        EXPECT_TRUE(vstup());
+        EXPECT_TRUE(s().inputOn());
         EXPECT_GE(d().desktop().cursorCount(), 0);
         EXPECT_TRUE(fs::exists(hd() / "ANIM1.WAV"));
-        EXPECT_EQ(sdileny().FileName(), zoo::cesta_hd + "\\ANIM1.WAV");
+        EXPECT_EQ(sharedPlayer().FileName(), zoo::cesta_hd + "\\ANIM1.WAV");
 
         // A disabled spot plays nothing: the click reaches the screen.
-        EXPECT_LE(klikni(1), 2);
+        EXPECT_LE(playHotSpot(1), 2);
         s().inProgram([] { ui::screens().get<frm_animace>().Unload(); });
         EXPECT_FALSE(fs::exists(hd() / "ANIM1.WAV"));
     }
@@ -180,13 +178,13 @@ TEST_F(Script, AShowLineIsHeldForItsIntervalTimesTheMultiplier) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::string(p.mply) + p.show);
-        nacti(std::string("SOURCE_1=\\ANIM1.\r\nHOT_SPOT_1=300,120,80,60\r\nMOUSE_CLICK_1=A_B_4\r\n") + p.mply +
+        openWithScript(std::string("SOURCE_1=\\ANIM1.\r\nHOT_SPOT_1=300,120,80,60\r\nMOUSE_CLICK_1=A_B_4\r\n") + p.mply +
               "ANIM_SCRIPT_4\r\nANIM_DEST=300,120\r\nANIM_SIZE=80,60\r\nOPEN:1\r\n"
               "SHOW:1,1," + p.show + "\r\nSHOW:1,2," + p.show + "\r\nEND_SCRIPT_4\r\n");
         zaznam_.clear();
-        sleduj();
-        const platform::TimeMs trvani = klikni(1);
-        nesleduj();
+        watchFrames();
+        const platform::TimeMs trvani = playHotSpot(1);
+        stopWatching();
         EXPECT_GE(trvani, 2 * p.drzeni);
         EXPECT_LE(trvani, 2 * p.drzeni + 3);
         EXPECT_EQ(frameShown(pav().overlay), 1);
@@ -208,7 +206,7 @@ TEST_F(Script, AShowLineIsHeldForItsIntervalTimesTheMultiplier) {
 }
 
 TEST_F(Script, LinesThatFailWhileLoadingAreSkipped) {
-    nacti(
+    openWithScript(
         "MPLY=2\r\n"
         "HOT_SPOT_1=10,10,20,20\r\n"
         "HOT_SPOT_0=30,30,20,20\r\n"        // spot 0 is the design's hidden area
@@ -230,11 +228,11 @@ TEST_F(Script, LinesThatFailWhileLoadingAreSkipped) {
     EXPECT_EQ(pav().hot_spot(4).rect(), (gfx::Rect{100, 100, 30, 40}));
     EXPECT_EQ(pav().hot_spot(4).Tag(), "2");
     EXPECT_EQ(skript().zdroje.size(), 1u);
-    EXPECT_TRUE(vstup());
+    EXPECT_TRUE(s().inputOn());
 }
 
 TEST_F(Script, ABlockWithoutItsEndTakesTheRestOfTheFile) {
-    nacti(
+    openWithScript(
         "HOT_SPOT_1=10,10,20,20\r\n"
         "MOUSE_CLICK_1=PLAY_ANIM_1\r\n"
         "ANIM_SCRIPT_1\r\n"
@@ -244,13 +242,13 @@ TEST_F(Script, ABlockWithoutItsEndTakesTheRestOfTheFile) {
     EXPECT_FALSE(pav().hot_spot.exists(2));
     EXPECT_EQ(skript().bloky[1].size(), 0u);
     const int vlevo = pav().overlay.Left();
-    EXPECT_LE(klikni(1), 2);
+    EXPECT_LE(playHotSpot(1), 2);
     EXPECT_EQ(pav().overlay.Left(), vlevo);
-    EXPECT_TRUE(vstup());
+    EXPECT_TRUE(s().inputOn());
 }
 
 TEST_F(Script, BlocksThatPlayNothingStillRestoreInput) {
-    nacti(
+    openWithScript(
         "SOURCE_1=\\anim1.\r\n"
         "MPLY=1\r\n"
         "HOT_SPOT_1=10,10,20,20\r\n"          // no MOUSE_CLICK_: an empty tag
@@ -269,25 +267,25 @@ TEST_F(Script, BlocksThatPlayNothingStillRestoreInput) {
     for (int k : {1, 2}) {
         writeFile(hd() / "ZVUK.WAV", sound());
         s().inProgram([] { zoo::pust_zvuk(zoo::cesta_hd + "\\pruvodce.zvk"); });
-        EXPECT_LE(klikni(k), 2) << "spot " << k;
-        EXPECT_TRUE(vstup());
+        EXPECT_LE(playHotSpot(k), 2) << "spot " << k;
+        EXPECT_TRUE(s().inputOn());
         EXPECT_GE(d().desktop().cursorCount(), 0);
-        EXPECT_NE(sdileny().Mode(), platform::media::kModePlaying);  // the shared player closed
+        EXPECT_NE(sharedPlayer().Mode(), platform::media::kModePlaying);  // the shared player closed
         EXPECT_FALSE(fs::exists(hd() / "ZVUK.WAV"));                  // copied sounds deleted
     }
     zaznam_.clear();
-    sleduj();
-    const platform::TimeMs trvani = klikni(3);
-    nesleduj();
+    watchFrames();
+    const platform::TimeMs trvani = playHotSpot(3);
+    stopWatching();
     EXPECT_GE(trvani, 50);
     for (const Zaznam& z : zaznam_) EXPECT_EQ(z.snimek, -1) << "a frame showed at " << z.cas;
     EXPECT_EQ(skript().chybne_radky(), 1);
     EXPECT_FALSE(pav().overlay.Visible());
-    EXPECT_TRUE(vstup());
+    EXPECT_TRUE(s().inputOn());
 }
 
 TEST_F(Script, AHotSpotIgnoresClicksWhileAnAnimationPlays) {
-    nacti(
+    openWithScript(
         "SOURCE_1=\\anim1.\r\nMPLY=1\r\n"
         "HOT_SPOT_1=300,120,80,60\r\nMOUSE_CLICK_1=PLAY_ANIM_1\r\n"
         "HOT_SPOT_2=10,10,20,20\r\nMOUSE_CLICK_2=PLAY_ANIM_2\r\n"
@@ -301,8 +299,8 @@ TEST_F(Script, AHotSpotIgnoresClicksWhileAnAnimationPlays) {
             pav().hot_spot(2).raiseClick();
         });
     });
-    const platform::TimeMs trvani = klikni(1);
-    nesleduj();
+    const platform::TimeMs trvani = playHotSpot(1);
+    stopWatching();
     EXPECT_TRUE(poslano);
     EXPECT_GE(trvani, 200);
     EXPECT_EQ(pav().overlay.Left(), 300);
@@ -338,9 +336,9 @@ TEST_F(Script, ASoundNeverLandsOutsideTheInstallationFolderNorOverItsFiles) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.jmeno);
-        nacti(std::string("HOT_SPOT_1=10,10,20,20\r\nMOUSE_CLICK_1=PLAY_ANIM_1\r\n"
+        openWithScript(std::string("HOT_SPOT_1=10,10,20,20\r\nMOUSE_CLICK_1=PLAY_ANIM_1\r\n"
                           "ANIM_SCRIPT_1\r\nPLAY_SND=") + p.jmeno + "\r\nEND_SCRIPT_1\r\n");
-        klikni(1);
+        playHotSpot(1);
         EXPECT_EQ(skript().chybne_radky(), p.povoleno ? 0 : 1);
         EXPECT_EQ(fs::exists(hd() / "OK.WAV"), p.povoleno);
         s().inProgram([] { ui::screens().get<frm_animace>().Unload(); });

@@ -109,10 +109,10 @@ public:
         played_.push_back(game);
         for (int k = 1; k <= 3; ++k) {
             const std::string what = game + " round " + std::to_string(k) + " in " + pav;
-            if (k > 1) guide(*h, "DALSI_U");
+            if (k > 1) s_.choose(h->kralik_cmd, "DALSI_U");
             s_.reach([&] { return s_.inputOn(); }, 30000, "input for " + what);
             vyres(d, *h);
-            guide(*h, "KONTROLA");
+            s_.choose(h->kralik_cmd, "KONTROLA");
             s_.reach([&] { return d.isLoaded("frm_bravo"); }, 5000, "the praise screen after " + what);
             praise(k, what);
             s_.reach([&] { return !d.isLoaded("frm_bravo"); }, 10000, "the end of the praise after " + what);
@@ -120,7 +120,7 @@ public:
             earned_[static_cast<std::size_t>(a)] = k;
             checkResults(what);
         }
-        guide(*h, "MAPA");
+        s_.choose(h->kralik_cmd, "MAPA");
         s_.waitForScreen("frm_planek");
     }
 
@@ -199,17 +199,11 @@ public:
 
 private:
     static int spotOf(const std::string& pav) {
-        for (int i = 0; i < zoo::kPocetMist; ++i) {
-            const char* p = zoo::aktivni_mista()[static_cast<std::size_t>(i)].pavilon;
-            if (p && platform::text::equalNoCase(p, pav)) return i;
-        }
-        throw Stuck("no map spot opens " + pav);
+        const int i = zoo_test::spotOf(pav);
+        if (i < 0) throw Stuck("no map spot opens " + pav);
+        return i;
     }
 
-    void guide(zoo::Hra& h, const std::string& word) {
-        s_.callGuide(h.kralik_cmd);
-        s_.choose(word);
-    }
     void mapGuide(const std::string& word) {
         s_.clickSpot(zoo::kMistoKralik);
         s_.waitForBubble();

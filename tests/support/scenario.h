@@ -5,10 +5,10 @@
 // folder whose TOVIKAR.INI points at the data tree, and an installation folder for
 // what the program writes (player list, results, copied sounds).
 //
-//     Scenario s;                     // the sample content tree
+//     Scenario s;                        // the sample content tree
 //     s.addPlayer("Eva", 2, 3);
-//     s.toMap();                      // intro, player list, Eva, the map
-//     s.toPavilion(13);               // the giraffes, the doctor scene over
+//     s.toMap();                         // intro, player list, Eva, the map
+//     s.toPavilion(spotOf("\\zirafy"));  // the giraffes, the doctor scene over
 //     s.callGuide();
 //     s.choose("MAPA");
 //     s.waitForScreen("frm_planek");
@@ -23,11 +23,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/frm_backgrnd.h"
 #include "obrazovky.h"
 #include "app/spolecne.h"
+#include "app/tabulky/planek.h"
 #include "app/vysledky.h"
 #include "guide/pavilon/frm_animace.h"
 #include "guide/frm_kralik.h"
@@ -58,6 +60,40 @@ namespace fs = std::filesystem;
 inline fs::path sampleTree() {
     const char* env = std::getenv("ZOO_BINARY_DIR");
     return fs::absolute(fs::path(env && *env ? env : ZOO_BINARY_DIR) / "data");
+}
+
+// The map spot whose click opens a pavilion's folder ("\zirafy", in any case),
+// from the map's own table; -1 for none.
+constexpr int spotOf(std::string_view folder) {
+    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < zoo::tabulky::kMistaPlanku.size(); ++i) {
+        const std::string_view p = zoo::tabulky::kMistaPlanku[i].pavilon ? zoo::tabulky::kMistaPlanku[i].pavilon : "";
+        if (p.empty() || p.size() != folder.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < p.size(); ++k) same = same && up(p[k]) == up(folder[k]);
+        if (same) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Makes `rel` under `root` a file of its own, so that only this copy changes: each
+// folder on the way that links into a shared tree becomes a real folder of links,
+// and a linked file a copy. Returns its path.
+inline fs::path ownCopy(const fs::path& root, const fs::path& rel) {
+    fs::path at = root;
+    for (const fs::path& part : rel) {
+        at /= part;
+        if (!fs::is_symlink(at)) continue;
+        const fs::path target = fs::read_symlink(at);
+        fs::remove(at);
+        if (fs::is_directory(target)) {
+            fs::create_directories(at);
+            for (const auto& e : fs::directory_iterator(target)) fs::create_symlink(e.path(), at / e.path().filename());
+        } else {
+            fs::copy_file(target, at);
+        }
+    }
+    return at;
 }
 
 // A wait that never came true: the scenario cannot go on.
@@ -159,6 +195,15 @@ public:
                 resultsPath()))
             throw Stuck("the results file could not be written: " + resultsPath());
     }
+
+    // Writes `content` as `rel` ("HRY/game1.dat") of the installation folder, or
+    // removes it there; the shared tree it links to stays as it is.
+    void replaceFile(const fs::path& rel, const std::string& content) {
+        const fs::path f = ownCopy(hd_, rel);
+        fs::remove(f);
+        writeFile(f, content);
+    }
+    void removeFile(const fs::path& rel) { fs::remove(ownCopy(hd_, rel)); }
 
     // --- starting ---------------------------------------------------------------------
     // The whole program from its start-up screen, as main starts it.
@@ -266,6 +311,13 @@ public:
             if (items[i].word == word) return chooseRow(static_cast<int>(i) + 1);
         throw Stuck("the bubble offers no " + word);
     }
+    // The guide called from a screen's icon (a game's "kralik_cmd"), then a word chosen.
+    void choose(const platform::ui::Widget& icon, const std::string& word) {
+        callGuide(icon);
+        choose(word);
+    }
+    // The words the bubble offers, as the guide keeps them ("HRA,MAPA,NIC").
+    std::string offered() { return screen<zoo::frm_kralik>().Tag(); }
 
     // --- mouse ------------------------------------------------------------------------------
     void move(int x, int y) { d_->move(x, y); }

@@ -146,6 +146,12 @@ protected:
     Scenario& s() { return *s_; }
     platform::testing::Driver& d() { return s_->driver(); }
     const fs::path& hd() const { return s_->hd(); }
+    // Opens a pavilion as the map does: its folder ("\\zirafy"), then Show.
+    void openPavilion(const std::string& folder) {
+        zoo::aktualni_pavilon = folder;
+        s_->inProgram([] { platform::ui::screens().get("frm_animace").Show(); });
+        d().runUntilIdle();
+    }
 
     std::unique_ptr<Scenario> s_;
 };

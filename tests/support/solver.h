@@ -32,10 +32,7 @@ inline void vyres_dvojice(platform::testing::Driver& d, zoo::hra_dvojice& h) {
 
 // Types each row's answer into its box (blanks around it are allowed).
 inline void vyres_doplnovani(platform::testing::Driver& d, zoo::hra_doplnovani& h, const std::string& okraj = "") {
-    for (int i = 0; i < 10; ++i) {
-        d.click(h.odpoved(i));
-        d.type(okraj + h.odpoved(i).Tag() + okraj);
-    }
+    for (int i = 0; i < 10; ++i) type(d, h.odpoved(i), okraj + h.odpoved(i).Tag() + okraj);
 }
 
 // Whichever exercise is on screen.

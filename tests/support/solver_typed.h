@@ -15,31 +15,31 @@
 
 namespace zoo_test {
 
-// A click into the box, then the text.
-inline void napis(platform::testing::Driver& d, platform::ui::TextBox& b, const std::string& text) {
+// A click into the box, then the text (the driver's side of Scenario::type).
+inline void type(platform::testing::Driver& d, platform::ui::TextBox& b, const std::string& text) {
     d.click(b);
     d.type(text);
 }
 
 inline void vyres_pismena(platform::testing::Driver& d, zoo::frm_hra4& h) {
     for (int b = 0; b < zoo::kPismenBoxu; ++b)
-        napis(d, h.odpoved(b), std::string(1, static_cast<char>('a' - 1 + std::stoi(h.odpoved(b).Tag()))));
+        type(d, h.odpoved(b), std::string(1, static_cast<char>('a' - 1 + std::stoi(h.odpoved(b).Tag()))));
 }
 inline void vyres_pismeno(platform::testing::Driver& d, zoo::frm_hra8& h) {
-    for (int i = 0; i < 10; ++i) napis(d, h.odpoved(i), h.odpoved(i).Tag());
+    for (int i = 0; i < 10; ++i) type(d, h.odpoved(i), h.odpoved(i).Tag());
 }
 inline void vyres_diktat(platform::testing::Driver& d, zoo::frm_hra6& h) {
     for (int i = 0; i < zoo::kRadkuDiktatu; ++i)
-        if (h.radek(i).Enabled()) napis(d, h.radek(i), h.ocekavane()[static_cast<std::size_t>(i)]);
+        if (h.radek(i).Enabled()) type(d, h.radek(i), h.ocekavane()[static_cast<std::size_t>(i)]);
 }
 inline void vyres_slovesa(platform::testing::Driver& d, zoo::frm_hra11& h) {
     for (int i = 0; i < 10; ++i)
         for (zoo::sloupec s :
              {zoo::sloupec::pritomny, zoo::sloupec::minuly, zoo::sloupec::budouci, zoo::sloupec::rozkazovaci})
-            if (h.box(s, i).Enabled()) napis(d, h.box(s, i), h.box(s, i).Tag());
+            if (h.box(s, i).Enabled()) type(d, h.box(s, i), h.box(s, i).Tag());
 }
 inline void vyres_spisovne(platform::testing::Driver& d, zoo::frm_hra14& h) {
-    for (int i = 0; i < 10; ++i) napis(d, h.spisovne_txt(i), h.spisovne_txt(i).Tag());
+    for (int i = 0; i < 10; ++i) type(d, h.spisovne_txt(i), h.spisovne_txt(i).Tag());
 }
 
 // Whichever of the typed five is on screen.

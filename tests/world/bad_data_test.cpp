@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -228,26 +227,6 @@ std::string garble(std::string bytes, const std::string& seed) {
     return bytes;
 }
 
-// Makes `rel` under `root` a file of its own: each folder on the way that links
-// into the shared tree becomes a real folder of links, so only this copy changes.
-fs::path ownCopy(const fs::path& root, const std::string& rel) {
-    fs::path at = root;
-    const fs::path relPath(rel);
-    for (auto it = relPath.begin(); it != relPath.end(); ++it) {
-        at /= *it;
-        if (!fs::is_symlink(at)) continue;
-        const fs::path target = fs::read_symlink(at);
-        fs::remove(at);
-        if (fs::is_directory(target)) {
-            fs::create_directories(at);
-            for (const auto& e : fs::directory_iterator(target)) fs::create_symlink(e.path(), at / e.path().filename());
-        } else {
-            fs::copy_file(target, at);
-        }
-    }
-    return at;
-}
-
 class BadData : public ::testing::TestWithParam<Param> {
 protected:
     // A box on screen: read, remembered, answered.
@@ -334,7 +313,7 @@ protected:
             return false;
         }
 
-        s_->clickSpot(13);
+        s_->clickSpot(spotOf("\\zirafy"));
         if (!reach([&] {
                 return s_->showing("frm_animace") && !s_->screen<zoo::frm_animace>().doktor_hraje() && s_->inputOn();
             }, "the pavilion"))

@@ -32,14 +32,6 @@ protected:
         ASSERT_TRUE(p().waitFor([&] { return !lekarna().video_zajice.Visible(); }, 5000, 10));
         p().driver().runUntilIdle();
     }
-    void udel(std::string pav, int kolik) {
-        p().inProgram([pav, kolik] {
-            for (int i = 0; i < kolik; ++i) {
-                std::string z = pav;
-                zoo::udel_lek(z);
-            }
-        });
-    }
     // Whether the shelf shows something other than the empty shelf at a place.
     bool lek_na(const zoo::tabulky::Bod& b) {
         const gfx::Bitmap& obraz = lekarna().image();
@@ -70,8 +62,8 @@ TEST_F(Pharmacy, ANewPlayerSeesTheEmptyShelfAfterTheVideo) {
 }
 
 TEST_F(Pharmacy, EachEarnedMedicineStandsInItsOwnPlace) {
-    udel("\\ZIRAFY", 2);
-    udel("\\ZELVY", 3);
+    p().award("\\ZIRAFY", 2);
+    p().award("\\ZELVY", 3);
     do_lekarny();
     EXPECT_TRUE(lek_na({262, 49}));
     EXPECT_TRUE(lek_na({222, 124}));
@@ -113,7 +105,7 @@ TEST_F(Pharmacy, FlagsPastTheEndOfAShortValueAreNotEarned) {
 }
 
 TEST_F(Pharmacy, TheRabbitCallsTheGuideOnlyAfterTheVideoAndNicBringsTheShelfBack) {
-    udel("\\ZIRAFY", 1);
+    p().award("\\ZIRAFY", 1);
     p().clickSpot(zoo::kMistoKralik);
     p().waitForBubble();
     p().choose("LEKY");
@@ -143,7 +135,7 @@ TEST_F(Pharmacy, TheRabbitCallsTheGuideOnlyAfterTheVideoAndNicBringsTheShelfBack
     p().choose("MAPA");
     ASSERT_TRUE(p().waitFor([&] { return p().screen<zoo::frm_planek>().Visible(); }, 2000, 10));
     EXPECT_FALSE(p().driver().isLoaded("frm_lekarna"));
-    udel("\\ZIRAFY", 1);
+    p().award("\\ZIRAFY", 1);
     do_lekarny();
     EXPECT_TRUE(lek_na({222, 124}));
 }
@@ -165,15 +157,9 @@ TEST_F(Pharmacy, TheWhistlePlaysOncePerHover) {
 }
 
 TEST_F(Pharmacy, AVideoThatCannotPlayStillEndsInTheShelf) {
-    udel("\\ZIRAFY", 1);
+    p().award("\\ZIRAFY", 1);
     // The video in this walk's own tree is replaced by a broken file.
-    const fs::path lek = p().hd() / "LEKARNA";
-    fs::remove(lek);
-    fs::create_directories(lek);
-    for (const auto& e : fs::directory_iterator(sampleTree() / "LEKARNA"))
-        fs::create_symlink(e.path(), lek / e.path().filename());
-    fs::remove(lek / "ZAJIC.16M");
-    std::ofstream(lek / "ZAJIC.16M") << "not a video";
+    p().replaceFile("LEKARNA/ZAJIC.16M", "not a video");
     do_lekarny();
     EXPECT_TRUE(lek_na({262, 49}));
     p().driver().click(lekarna().kralik_cmd);

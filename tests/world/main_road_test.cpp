@@ -75,7 +75,7 @@ TEST_F(MainRoad, EveryPavilionFromItsSpotWithTheDoctorAndTheGuide) {
 TEST_F(MainRoad, ACuredAnimalsPavilionComesAlive) {
     walk();
     p->cure("\\zirafy");
-    p->toPavilion(13);
+    p->toPavilion(spotOf("\\zirafy"));
     auto& pav = pavilion();
     // Its own background (outside the hot spots), the toolbar strip, the description.
     const gfx::Bitmap pozadi = gfx::loadPicture((sampleTree() / "ZIRAFY" / "POZADI.16M").string());
@@ -108,7 +108,7 @@ TEST_F(MainRoad, ACuredAnimalsPavilionComesAlive) {
 TEST_F(MainRoad, AllMedicinesButIllTheGuideOffersTheLastRound) {
     walk();
     p->award("\\lvi", 3);
-    p->toPavilion(14);
+    p->toPavilion(spotOf("\\lvi"));
     callGuide();
     EXPECT_EQ(guide().Tag(), "HRA_VSE,MAPA,NIC");
 }
@@ -139,7 +139,7 @@ TEST_F(MainRoad, BorderPicturesShowWithAPavilionOnlyOnWideScreens) {
     for (int sirka : {640, 800}) {
         SCOPED_TRACE(sirka);
         walk(sirka, sirka == 640 ? 480 : 600);
-        p->toPavilion(13);
+        p->toPavilion(spotOf("\\zirafy"));
         auto& b = p->screen<zoo::frm_backgrnd>();
         for (ui::PictureBox* o : {&b.levy, &b.pravy, &b.horni, &b.dolni}) EXPECT_EQ(o->Visible(), sirka > 640);
         callGuide();

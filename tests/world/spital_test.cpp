@@ -41,21 +41,6 @@ protected:
     platform::testing::Driver& d() { return p().driver(); }
     frm_spital& spital() { return d().screen<frm_spital>(); }
 
-    void dej_leky(std::string pav) {
-        p().inProgram([pav] {
-            for (int i = 0; i < 3; ++i) {
-                std::string z = pav;
-                zoo::udel_lek(z);
-            }
-        });
-    }
-    void vylec(std::string pav) {
-        dej_leky(pav);
-        p().inProgram([pav] {
-            std::string z = pav;
-            zoo::vylec_zvire(z);
-        });
-    }
     bool vylecene(std::string pav) {
         bool v = false;
         p().inProgram([&] { v = zoo::je_vylecene(pav); });
@@ -64,22 +49,8 @@ protected:
     // Every animal cured but those given.
     void vylec_vsechny_krome(std::initializer_list<std::string_view> krome) {
         for (const auto& pac : kPacienti)
-            if (std::find(krome.begin(), krome.end(), pac.zvire) == krome.end()) vylec(std::string(pac.zvire));
+            if (std::find(krome.begin(), krome.end(), pac.zvire) == krome.end()) p().cure(std::string(pac.zvire));
     }
-    // A folder of this walk's own in place of the tree's, its files linked.
-    fs::path vlastni_slozka(const std::string& jmeno) {
-        const fs::path cil = p().hd() / jmeno;
-        fs::remove(cil);
-        fs::create_directories(cil);
-        for (const auto& e : fs::directory_iterator(sampleTree() / jmeno))
-            fs::create_symlink(e.path(), cil / e.path().filename());
-        return cil;
-    }
-    void prepis(const fs::path& soubor, const std::string& obsah) {
-        fs::remove(soubor);
-        std::ofstream(soubor, std::ios::binary) << obsah;
-    }
-
     bool klidny() { return !spital().scena_hraje() && p().inputOn() && d().cursorVisible(); }
     // Spot 15 of the map, and the hospital settled (the rabbit in, or the thank-you room).
     void do_spitalu() {
@@ -131,9 +102,9 @@ TEST_F(Hospital, AFirstVisitShowsWardOneWithoutPatientsAndTheRabbitComesIn) {
 
 TEST_F(Hospital, TheGuideOffersThePatientsReadyForTreatmentInWardOrder) {
     for (const auto& pac : kPacienti)
-        if (pac.pokoj == 1) dej_leky(std::string(pac.zvire));
-    dej_leky("\\LVI");
-    vylec("\\OPICE");
+        if (pac.pokoj == 1) p().award(std::string(pac.zvire));
+    p().award("\\LVI");
+    p().cure("\\OPICE");
     do_spitalu();
     zavolej_kralika();
     EXPECT_EQ(p().screen<zoo::frm_kralik>().Tag(), "DALPOKOJ,NEM1_1,NEM1_2,NEM1_3,NEM1_4,NEM1_5,MAPA,NIC");
@@ -149,7 +120,7 @@ TEST_F(Hospital, TheGuideOffersThePatientsReadyForTreatmentInWardOrder) {
 }
 
 TEST_F(Hospital, DalpokojGoesRoundTheThreeWards) {
-    vylec("\\OPICE");
+    p().cure("\\OPICE");
     do_spitalu();
     for (const char* dalsi : {"2", "3", "1"}) {
         SCOPED_TRACE(dalsi);
@@ -169,8 +140,8 @@ TEST_F(Hospital, DalpokojGoesRoundTheThreeWards) {
 }
 
 TEST_F(Hospital, ATreatmentStoresTheCureBeforeItsSceneAndIsNotRepeated) {
-    dej_leky("\\PTACI");
-    dej_leky("\\SLONI");
+    p().award("\\PTACI");
+    p().award("\\SLONI");
     do_spitalu();
     zacni_lecbu("NEM1_1");
     EXPECT_TRUE(vylecene("\\PTACI"));
@@ -197,7 +168,7 @@ TEST_F(Hospital, ATreatmentStoresTheCureBeforeItsSceneAndIsNotRepeated) {
 }
 
 TEST_F(Hospital, EachStepHoldsItsFrameForItsDurationTimesOnePointEightFive) {
-    dej_leky("\\PTACI");
+    p().award("\\PTACI");
     do_spitalu();
     zacni_lecbu("NEM1_1");
     // "\NEM1\PTAK": 1x150, then 2x100 ... 9x100, 10x150.
@@ -216,7 +187,7 @@ TEST_F(Hospital, EachStepHoldsItsFrameForItsDurationTimesOnePointEightFive) {
 }
 
 TEST_F(Hospital, TheBackgroundFrameStaysInTheRoomsPicture) {
-    dej_leky("\\PTACI");
+    p().award("\\PTACI");
     do_spitalu();
     const auto& ptak = zoo::tabulky::pacient(1, 1);
     const gfx::Bitmap vyleceny = obrazek_stromu("NEM1/PTAK_.16M");
@@ -233,7 +204,7 @@ TEST_F(Hospital, TheBackgroundFrameStaysInTheRoomsPicture) {
 
 TEST_F(Hospital, CuringTheLastAnimalOpensTheThankYouRoomWithoutTheGuide) {
     vylec_vsechny_krome({"\\ZELVY"});
-    dej_leky("\\ZELVY");
+    p().award("\\ZELVY");
     do_spitalu();
     for (int i = 0; i < 2; ++i) {
         zavolej_kralika();
@@ -327,12 +298,11 @@ struct RozbityScenar {
 class BrokenSceneScript : public Hospital, public ::testing::WithParamInterface<RozbityScenar> {};
 
 TEST_P(BrokenSceneScript, TheHospitalGoesOnToItsNextState) {
-    dej_leky("\\PTACI");
-    const fs::path nem1 = vlastni_slozka("NEM1");
+    p().award("\\PTACI");
     if (GetParam().obsah != "-")
-        prepis(nem1 / "PTAK.SCR", GetParam().obsah);
+        p().replaceFile("NEM1/PTAK.SCR", GetParam().obsah);
     else
-        fs::remove(nem1 / "PTAK.SCR");
+        p().removeFile("NEM1/PTAK.SCR");
     do_spitalu();
     zavolej_kralika();
     p().choose("NEM1_1");
@@ -372,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Hospital, ABrokenZajochScriptStillCallsTheGuide) {
     vylec_vsechny_krome({});
-    prepis(vlastni_slozka("DEKUJEM") / "ZAJOCH.SCR", "\\DEKUJEM\\ZAJOCH,285,285,100\r\n");
+    p().replaceFile("DEKUJEM/ZAJOCH.SCR", "\\DEKUJEM\\ZAJOCH,285,285,100\r\n");
     do_spitalu();
     d().click(spital().aktivni(7));
     p().waitForBubble();
@@ -383,7 +353,7 @@ TEST_F(Hospital, ABrokenZajochScriptStillCallsTheGuide) {
 }
 
 TEST_F(Hospital, ACureThatCannotBeSavedPlaysNoSceneAndSaysSo) {
-    dej_leky("\\PTACI");
+    p().award("\\PTACI");
     do_spitalu();
     zavolej_kralika();
     // The results file can no longer be replaced.
