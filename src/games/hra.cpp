@@ -10,6 +10,7 @@
 #include "platform/gfx/gdi.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screens.h"
@@ -51,10 +52,10 @@ void Hra::ukazovatko(ui::Widget& w) {
 
 Hra::Hra(int cislo) : popis_(popis_hry(cislo)), cviceni_(tabulky::cviceni(cislo)) {
     ui::applyLayout(*this, rozvrzeni(popis_));
-    kralik_cmd.onClick = [this] { kralik_cmd_Click(); };
-    kralik_cmd.onMouseMove = [this](int b, int s, float x, float y) { kralik_cmd_MouseMove(b, s, x, y); };
-    vykricnik.onMouseDown = [this](int i, int b, int s, float x, float y) { vykricnik_MouseDown(i, b, s, x, y); };
-    vykricnik.onMouseUp = [this](int i, int b, int s, float x, float y) { vykricnik_MouseUp(i, b, s, x, y); };
+    kralik_cmd.onClick = ui::forward(this, &Hra::kralik_cmd_Click);
+    kralik_cmd.onMouseMove = ui::forward(this, &Hra::kralik_cmd_MouseMove);
+    vykricnik.onMouseDown = ui::forward(this, &Hra::vykricnik_MouseDown);
+    vykricnik.onMouseUp = ui::forward(this, &Hra::vykricnik_MouseUp);
 }
 
 ui::Widget& Hra::prvek(const std::string& pole, int i) {

@@ -3,6 +3,7 @@
 #include "app/spolecne.h"
 #include "app/tabulky/hry.h"
 #include "games/data_hry.h"
+#include "platform/ui/handler.h"
 
 namespace zoo {
 
@@ -37,9 +38,9 @@ ui::Layout rozvrzeni_dvojic(const std::string& popisky, int popisky_top, int pop
 hra_dvojice::hra_dvojice(const NastaveniDvojic& n)
     : Hra(n.cislo), popisky(*this, n.popisky), polozek_(n.polozek), soubor_(n.soubor) {
     ui::applyLayout(*this, n.rozvrzeni);
-    slovicko.onMouseDown = [this](int i, int b, int s, float x, float y) { slovicko_MouseDown(i, b, s, x, y); };
-    slovicko.onMouseMove = [this](int i, int b, int s, float x, float y) { slovicko_MouseMove(i, b, s, x, y); };
-    slovicko.onMouseUp = [this](int i, int b, int s, float x, float y) { slovicko_MouseUp(i, b, s, x, y); };
+    slovicko.onMouseDown = ui::forward(this, &hra_dvojice::slovicko_MouseDown);
+    slovicko.onMouseMove = ui::forward(this, &hra_dvojice::slovicko_MouseMove);
+    slovicko.onMouseUp = ui::forward(this, &hra_dvojice::slovicko_MouseUp);
 }
 
 void hra_dvojice::nacti_data() {

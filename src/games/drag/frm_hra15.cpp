@@ -5,6 +5,7 @@
 #include "games/data_hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -42,10 +43,10 @@ frm_hra15::frm_hra15() : Hra(15) {
     // The pen restores strips of the clean background from it: all of it, at its size.
     zaloha_pozadi.setAutoRedraw(true);
     zaloha_pozadi.setAutoSize(true);
-    text_radek.onMouseUp = [this](int i, int b, int s, float x, float y) { text_radek_MouseUp(i, b, s, x, y); };
-    nehodi_se.onClick = [this] { nehodi_se_Click(); };
-    smazat.onClick = [this] { smazat_Click(); };
-    koren_txt.onKeyPress = [this](int i, int& k) { koren_txt_KeyPress(i, k); };
+    text_radek.onMouseUp = ui::forward(this, &frm_hra15::text_radek_MouseUp);
+    nehodi_se.onClick = ui::forward(this, &frm_hra15::nehodi_se_Click);
+    smazat.onClick = ui::forward(this, &frm_hra15::smazat_Click);
+    koren_txt.onKeyPress = ui::forward(this, &frm_hra15::koren_txt_KeyPress);
 }
 
 const hra15::polozka& frm_hra15::polozka(int i) {

@@ -4,6 +4,7 @@
 #include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "games/drag/poradi.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -33,9 +34,9 @@ ui::Layout rozvrzeni() {
 
 frm_hra3::frm_hra3() : Hra(3) {
     ui::applyLayout(*this, rozvrzeni());
-    slovicko.onMouseDown = [this](int i, int b, int s, float x, float y) { slovicko_MouseDown(i, b, s, x, y); };
-    slovicko.onMouseMove = [this](int i, int b, int s, float x, float y) { slovicko_MouseMove(i, b, s, x, y); };
-    slovicko.onMouseUp = [this](int i, int b, int s, float x, float y) { slovicko_MouseUp(i, b, s, x, y); };
+    slovicko.onMouseDown = ui::forward(this, &frm_hra3::slovicko_MouseDown);
+    slovicko.onMouseMove = ui::forward(this, &frm_hra3::slovicko_MouseMove);
+    slovicko.onMouseUp = ui::forward(this, &frm_hra3::slovicko_MouseUp);
 }
 
 void frm_hra3::nacti_data() { slova_ = hra3::nacti_data(cesta_dat + hra3::kSoubor); }

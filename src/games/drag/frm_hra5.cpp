@@ -8,6 +8,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -55,9 +56,9 @@ bool uvnitr(const ui::Widget& w, gfx::Point p) {
 
 frm_hra5::frm_hra5() : Hra(5) {
     ui::applyLayout(*this, rozvrzeni());
-    slabiky_aktiv.onMouseDown = [this](int i, int b, int s, float x, float y) { slabiky_aktiv_MouseDown(i, b, s, x, y); };
-    slabiky_aktiv.onMouseMove = [this](int i, int b, int s, float x, float y) { slabiky_aktiv_MouseMove(i, b, s, x, y); };
-    slabiky_aktiv.onMouseUp = [this](int i, int b, int s, float x, float y) { slabiky_aktiv_MouseUp(i, b, s, x, y); };
+    slabiky_aktiv.onMouseDown = ui::forward(this, &frm_hra5::slabiky_aktiv_MouseDown);
+    slabiky_aktiv.onMouseMove = ui::forward(this, &frm_hra5::slabiky_aktiv_MouseMove);
+    slabiky_aktiv.onMouseUp = ui::forward(this, &frm_hra5::slabiky_aktiv_MouseUp);
 }
 
 void frm_hra5::pred_daty() {

@@ -5,6 +5,7 @@
 #include "games/data_hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -68,11 +69,11 @@ std::string rozsir_mezeru(const std::string& veta) {
 hra_doplnovani::hra_doplnovani(int cislo, int polozek, std::string soubor)
     : Hra(cislo), polozek_(polozek), soubor_(std::move(soubor)) {
     ui::applyLayout(*this, rozvrzeni());
-    bublina.onClick = [this](int i) { bublina_Click(i); };
-    casovac.onTimer = [this] { casovac_Timer(); };
-    bublina_pic.onMouseDown = [this](int b, int s, float x, float y) { bublina_pic_MouseDown(b, s, x, y); };
-    odpoved.onClick = [this](int i) { odpoved_Click(i); };
-    odpoved.onKeyPress = [this](int i, int& k) { odpoved_KeyPress(i, k); };
+    bublina.onClick = ui::forward(this, &hra_doplnovani::bublina_Click);
+    casovac.onTimer = ui::forward(this, &hra_doplnovani::casovac_Timer);
+    bublina_pic.onMouseDown = ui::forward(this, &hra_doplnovani::bublina_pic_MouseDown);
+    odpoved.onClick = ui::forward(this, &hra_doplnovani::odpoved_Click);
+    odpoved.onKeyPress = ui::forward(this, &hra_doplnovani::odpoved_KeyPress);
 }
 
 void hra_doplnovani::nacti_data() {

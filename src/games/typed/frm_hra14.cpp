@@ -3,6 +3,7 @@
 #include "app/spolecne.h"
 #include "app/tabulky/hry.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -55,12 +56,12 @@ ui::Layout rozvrzeni() {
 
 frm_hra14::frm_hra14() : Hra(14) {
     ui::applyLayout(*this, rozvrzeni());
-    otaznik.onClick = [this](int i) { otaznik_Click(i); };
-    timer_bublina.onTimer = [this] { timer_bublina_Timer(); };
-    otaznik_pic.onMouseUp = [this](int b, int s, float x, float y) { otaznik_pic_MouseUp(b, s, x, y); };
+    otaznik.onClick = ui::forward(this, &frm_hra14::otaznik_Click);
+    timer_bublina.onTimer = ui::forward(this, &frm_hra14::timer_bublina_Timer);
+    otaznik_pic.onMouseUp = ui::forward(this, &frm_hra14::otaznik_pic_MouseUp);
     nespisovne_lbl.onClick = [this](int) { smaz_bublinu(); };
     spisovne_txt.onClick = [this](int) { smaz_bublinu(); };
-    spisovne_txt.onKeyPress = [this](int i, int& k) { spisovne_txt_KeyPress(i, k); };
+    spisovne_txt.onKeyPress = ui::forward(this, &frm_hra14::spisovne_txt_KeyPress);
 }
 
 void frm_hra14::pred_daty() { bublina_.nacti_pruh(cesta_dat + "\\HRY\\BUB_HRA2." + barevny_rezim); }

@@ -4,6 +4,7 @@
 #include "app/tabulky/hry.h"
 #include "games/typed/pismena.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -33,9 +34,9 @@ ui::Layout rozvrzeni() {
 
 frm_hra4::frm_hra4() : Hra(4) {
     ui::applyLayout(*this, rozvrzeni());
-    repro.onMouseMove = [this](int i, int b, int s, float x, float y) { repro_MouseMove(i, b, s, x, y); };
-    repro.onMouseUp = [this](int i, int b, int s, float x, float y) { repro_MouseUp(i, b, s, x, y); };
-    odpoved.onKeyPress = [this](int i, int& k) { odpoved_KeyPress(i, k); };
+    repro.onMouseMove = ui::forward(this, &frm_hra4::repro_MouseMove);
+    repro.onMouseUp = ui::forward(this, &frm_hra4::repro_MouseUp);
+    odpoved.onKeyPress = ui::forward(this, &frm_hra4::odpoved_KeyPress);
 }
 
 int frm_hra4::pismeno(int box) {

@@ -2,6 +2,7 @@
 
 #include "app/spolecne.h"
 #include "app/tabulky/hry.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -34,10 +35,10 @@ ui::Layout rozvrzeni() {
 
 frm_hra6::frm_hra6() : Hra(6) {
     ui::applyLayout(*this, rozvrzeni());
-    repro.onMouseMove = [this](int i, int b, int s, float x, float y) { repro_MouseMove(i, b, s, x, y); };
-    repro.onMouseUp = [this](int i, int b, int s, float x, float y) { repro_MouseUp(i, b, s, x, y); };
-    radek.onMouseMove = [this](int i, int b, int s, float x, float y) { radek_MouseMove(i, b, s, x, y); };
-    radek.onKeyPress = [this](int i, int& k) { radek_KeyPress(i, k); };
+    repro.onMouseMove = ui::forward(this, &frm_hra6::repro_MouseMove);
+    repro.onMouseUp = ui::forward(this, &frm_hra6::repro_MouseUp);
+    radek.onMouseMove = ui::forward(this, &frm_hra6::radek_MouseMove);
+    radek.onKeyPress = ui::forward(this, &frm_hra6::radek_KeyPress);
 }
 
 void frm_hra6::nacti_data() {

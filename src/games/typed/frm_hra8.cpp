@@ -3,6 +3,7 @@
 #include "app/spolecne.h"
 #include "app/tabulky/hry.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -42,9 +43,9 @@ ui::Layout rozvrzeni() {
 
 frm_hra8::frm_hra8() : Hra(8) {
     ui::applyLayout(*this, rozvrzeni());
-    repro.onMouseMove = [this](int i, int b, int s, float x, float y) { repro_MouseMove(i, b, s, x, y); };
-    repro.onMouseUp = [this](int i, int b, int s, float x, float y) { repro_MouseUp(i, b, s, x, y); };
-    odpoved.onKeyPress = [this](int i, int& k) { odpoved_KeyPress(i, k); };
+    repro.onMouseMove = ui::forward(this, &frm_hra8::repro_MouseMove);
+    repro.onMouseUp = ui::forward(this, &frm_hra8::repro_MouseUp);
+    odpoved.onKeyPress = ui::forward(this, &frm_hra8::odpoved_KeyPress);
 }
 
 void frm_hra8::nacti_data() { slova_ = nacti_slova_s_pismenem(cesta_dat + kSoubor); }
