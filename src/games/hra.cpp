@@ -156,7 +156,7 @@ void Hra::fokus(const std::string& pole) {
 }
 
 void Hra::Form_Activate() {
-    if (popis_.reproduktory) setTag("99");
+    if (popis_.reproduktory) setTag(kZadnyTag);
     pri_aktivaci();
     if (!chyba_dat_.empty()) {
         odejdi_pro_data();

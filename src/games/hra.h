@@ -105,7 +105,7 @@ struct PopisHry {
     // --- activation table (new-round steps on "DALSI_U")
     bool obnov_pozadi = false;    // the screen's picture := zaloha_pozadi's first
     std::string fokus_pred;       // focus to <fokus_pred>(0), a text box, before the round
-    bool reproduktory = false;    // the screen's Tag is the lit loudspeaker, "99" for none
+    bool reproduktory = false;    // the screen's Tag is the lit loudspeaker, kZadnyTag for none
     // --- mark table
     int radku = 10;
     MistoZnacky znacka;
