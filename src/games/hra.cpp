@@ -73,6 +73,8 @@ void Hra::nove_kolo() {
 
 std::string Hra::odpoved_radku(int) { return {}; }
 
+std::string Hra::soubor_dat(int k) const { return cesta_dat + tabulky::datovy_soubor(cviceni_, k); }
+
 template <class F>
 bool Hra::s_daty(F&& krok) {
     try {

@@ -2,13 +2,13 @@
 // The exercise screen: what all fifteen exercises share, written once.
 //
 // A game is a small class derived from Hra. It passes its number to Hra's
-// constructor (its entry of the exercise list, app/tabulky/cviceni.h: background
-// and keyed area; its row of the tables in tabulka_her.cpp: cursors, focus, where
-// the marks go and what the correct-answer pop-up says), declares its own controls
-// as members, applies its own layout in its constructor and supplies:
+// constructor (its entry of the exercise list, app/tabulky/cviceni.h: data file,
+// background and keyed area; its row of the tables in tabulka_her.cpp: cursors,
+// focus, where the marks go and what the correct-answer pop-up says), declares its
+// own controls as members, applies its own layout in its constructor and supplies:
 //
-//   nacti_data()          reads its data file into its item store (once per load;
-//                         frm_hra6: every round). Use DatovySoubor (data_hry.h).
+//   nacti_data()          reads its data file soubor_dat() into its item store (once
+//                         per load; frm_hra6: every round). Use DatovySoubor (data_hry.h).
 //   vyber_otazky()        deals a round; starts with nove_kolo() (checked flag
 //                         False, every mark hidden), then zamichej() and its draws.
 //                         (frm_hra6's does nothing: its nacti_data deals.)
@@ -181,6 +181,9 @@ protected:
     // what follows it (the focus of frm_hra11 and frm_hra14).
     virtual void dalsi_kolo() { vyber_otazky(); }
     virtual void po_kole() {}
+
+    // Data file k of this exercise under cesta_dat, named by the exercise list.
+    std::string soubor_dat(int k = 1) const;
 
     // The pointing-hand cursor over a control.
     static void ukazovatko(platform::ui::Widget& w);

@@ -36,7 +36,7 @@ ui::Layout rozvrzeni_dvojic(const std::string& popisky, int popisky_top, int pop
 }
 
 hra_dvojice::hra_dvojice(const NastaveniDvojic& n)
-    : Hra(n.cislo), popisky(*this, n.popisky), polozek_(n.polozek), soubor_(n.soubor) {
+    : Hra(n.cislo), popisky(*this, n.popisky), polozek_(n.polozek) {
     ui::applyLayout(*this, n.rozvrzeni);
     slovicko.onMouseDown = ui::forward(this, &hra_dvojice::slovicko_MouseDown);
     slovicko.onMouseMove = ui::forward(this, &hra_dvojice::slovicko_MouseMove);
@@ -46,7 +46,7 @@ hra_dvojice::hra_dvojice(const NastaveniDvojic& n)
 void hra_dvojice::nacti_data() {
     otazka_.assign(static_cast<std::size_t>(polozek_) + 1, std::string());
     slovo_.assign(static_cast<std::size_t>(polozek_) + 1, std::string());
-    DatovySoubor f(cesta_dat + soubor_);
+    DatovySoubor f(soubor_dat());
     nacti_zaznamy(f, polozek_, [&](int k) {
         std::string otazka = f.pole();
         std::string slovo = f.pole();
@@ -57,7 +57,7 @@ void hra_dvojice::nacti_data() {
 
 void hra_dvojice::vyber_otazky() {
     // Every word of a round differs from the others and is not empty.
-    over_dost_polozek(slovo_, 10, cesta_dat + soubor_);
+    over_dost_polozek(slovo_, 10, soubor_dat());
     nove_kolo();
     zamichej();
     for (int i = 0; i < 10; ++i) {

@@ -18,7 +18,6 @@ namespace zoo {
 struct NastaveniDvojic {
     int cislo = 0;             // screen number
     int polozek = 0;           // N: entries 1..N of the item store
-    std::string soubor;        // data file under cesta_dat
     std::string popisky;       // name of the prompt column: "cislice_txt", "cas_txt"
     platform::ui::Layout rozvrzeni;
 };
@@ -51,7 +50,6 @@ protected:
 
 private:
     const int polozek_;
-    const std::string soubor_;
     std::vector<std::string> otazka_, slovo_;
     Tahoun tahoun_{*this, tahoun, tahoun_lbl};
 };

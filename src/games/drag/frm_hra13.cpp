@@ -58,11 +58,11 @@ frm_hra13::frm_hra13() : Hra(13) {
 
 int frm_hra13::tag(const ui::Label& l) const { return static_cast<int>(platform::text::Val(l.Tag())); }
 
-void frm_hra13::nacti_data() { polozky_ = hra13::nacti_data(cesta_dat + hra13::kSoubor); }
+void frm_hra13::nacti_data() { polozky_ = hra13::nacti_data(soubor_dat()); }
 
 void frm_hra13::vyber_otazky() {
     if (!hra13::lze_rozdat(polozky_))
-        throw NepouzitelnaData(cesta_dat + hra13::kSoubor, "holds fewer than ten usable items with different group words");
+        throw NepouzitelnaData(soubor_dat(), "holds fewer than ten usable items with different group words");
     nove_kolo();
     pero_.nove_kolo();
     const hra13::kolo k = hra13::vyber_otazky(polozky_);

@@ -54,11 +54,11 @@ const hra15::polozka& frm_hra15::polozka(int i) {
     return polozky_[static_cast<std::size_t>(x - 1)];
 }
 
-void frm_hra15::nacti_data() { polozky_ = hra15::nacti_data(cesta_dat + hra15::kSoubor); }
+void frm_hra15::nacti_data() { polozky_ = hra15::nacti_data(soubor_dat()); }
 
 void frm_hra15::vyber_otazky() {
     if (!hra15::lze_rozdat(polozky_))
-        throw NepouzitelnaData(cesta_dat + hra15::kSoubor, "cannot give ten sentences with different wrong words");
+        throw NepouzitelnaData(soubor_dat(), "cannot give ten sentences with different wrong words");
     nove_kolo();
     pero_.nove_kolo();
     const auto radky = hra15::vyber_otazky(polozky_);

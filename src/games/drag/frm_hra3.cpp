@@ -39,10 +39,10 @@ frm_hra3::frm_hra3() : Hra(3) {
     slovicko.onMouseUp = ui::forward(this, &frm_hra3::slovicko_MouseUp);
 }
 
-void frm_hra3::nacti_data() { slova_ = hra3::nacti_data(cesta_dat + hra3::kSoubor); }
+void frm_hra3::nacti_data() { slova_ = hra3::nacti_data(soubor_dat()); }
 
 void frm_hra3::vyber_otazky() {
-    over_dost_polozek(slova_, hra3::kRadku, cesta_dat + hra3::kSoubor);
+    over_dost_polozek(slova_, hra3::kRadku, soubor_dat());
     nove_kolo();
     seradiste.Clear();
     // The order of the draws is the scrambled order the child sees.

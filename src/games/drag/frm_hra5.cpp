@@ -69,11 +69,11 @@ void frm_hra5::pred_daty() {
 
 void frm_hra5::po_datech() { michacka.Move(0, 0, 640, 480); }
 
-void frm_hra5::nacti_data() { polozky_ = hra5::nacti_data(cesta_dat + hra5::kSoubor); }
+void frm_hra5::nacti_data() { polozky_ = hra5::nacti_data(soubor_dat()); }
 
 void frm_hra5::vyber_otazky() {
     if (!hra5::lze_rozdat(polozky_))
-        throw NepouzitelnaData(cesta_dat + hra5::kSoubor, "has a block with fewer than three different words");
+        throw NepouzitelnaData(soubor_dat(), "has a block with fewer than three different words");
     nove_kolo();
     odpoved_.fill(0);
     const auto kolo = hra5::vyber_otazky(polozky_);

@@ -46,7 +46,7 @@ frm_hra9::frm_hra9() : Hra(9) {
     odpoved.onMouseUp = ui::forward(this, &frm_hra9::odpoved_MouseUp);
 }
 
-void frm_hra9::nacti_data() { polozky_ = hra9::nacti_data(cesta_dat + hra9::kSoubor); }
+void frm_hra9::nacti_data() { polozky_ = hra9::nacti_data(soubor_dat()); }
 
 void frm_hra9::ukaz_na_slot(int j, bool plny) {
     ui::Label& s = zdroj_slov(j);
@@ -56,7 +56,7 @@ void frm_hra9::ukaz_na_slot(int j, bool plny) {
 
 void frm_hra9::vyber_otazky() {
     if (!hra9::lze_rozdat(polozky_))
-        throw NepouzitelnaData(cesta_dat + hra9::kSoubor, "has a group with fewer than four words of its own");
+        throw NepouzitelnaData(soubor_dat(), "has a group with fewer than four words of its own");
     nove_kolo();
     kolo_ = hra9::vyber_otazky(polozky_);
     for (int i = 0; i < hra9::kRadku; ++i) {

@@ -66,8 +66,7 @@ std::string rozsir_mezeru(const std::string& veta) {
     return veta.substr(0, p) + kSirokaMezera + veta.substr(p + 3);
 }
 
-hra_doplnovani::hra_doplnovani(int cislo, int polozek, std::string soubor)
-    : Hra(cislo), polozek_(polozek), soubor_(std::move(soubor)) {
+hra_doplnovani::hra_doplnovani(int cislo, int polozek) : Hra(cislo), polozek_(polozek) {
     ui::applyLayout(*this, rozvrzeni());
     bublina.onClick = ui::forward(this, &hra_doplnovani::bublina_Click);
     casovac.onTimer = ui::forward(this, &hra_doplnovani::casovac_Timer);
@@ -81,7 +80,7 @@ void hra_doplnovani::nacti_data() {
     veta_.assign(n, std::string());
     odpoved_.assign(n, std::string());
     navrh_.assign(n, {});
-    DatovySoubor f(cesta_dat + soubor_);
+    DatovySoubor f(soubor_dat());
     nacti_zaznamy(f, polozek_, [&](int k) {
         std::string veta = f.radek();
         std::array<std::string, 3> navrhy;
@@ -98,7 +97,7 @@ void hra_doplnovani::nacti_data() {
 void hra_doplnovani::po_datech() { bublina_.nacti_pruh(cesta_dat + "\\HRY\\BUB_HRA2." + barevny_rezim); }
 
 void hra_doplnovani::vyber_otazky() {
-    over_dost_polozek(veta_, 10, cesta_dat + soubor_);
+    over_dost_polozek(veta_, 10, soubor_dat());
     nove_kolo();
     zamichej();
     for (int i = 0; i < 10; ++i) {

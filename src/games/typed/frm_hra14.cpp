@@ -14,8 +14,6 @@ namespace tab = zoo::tabulky;
 
 namespace {
 
-constexpr const char* kSoubor = "\\hry\\game14.dat";
-
 ui::Layout rozvrzeni() {
     ui::Layout l;
     for (int i = 0; i < 10; ++i) {
@@ -66,12 +64,12 @@ frm_hra14::frm_hra14() : Hra(14) {
 
 void frm_hra14::pred_daty() { bublina_.nacti_pruh(cesta_dat + "\\HRY\\BUB_HRA2." + barevny_rezim); }
 
-void frm_hra14::nacti_data() { dvojice_ = nacti_dvojice(cesta_dat + kSoubor); }
+void frm_hra14::nacti_data() { dvojice_ = nacti_dvojice(soubor_dat()); }
 
 void frm_hra14::vyber_otazky() {
     nove_kolo();
     zamichej();
-    const std::vector<int> kolo = vyber_dvojice(dvojice_, cesta_dat + kSoubor);
+    const std::vector<int> kolo = vyber_dvojice(dvojice_, soubor_dat());
     for (int i = 0; i < 10; ++i) {
         ui::Label& l = nespisovne_lbl(i);
         ui::TextBox& t = spisovne_txt(i);

@@ -51,7 +51,7 @@ void frm_hra6::nacti_data() {
     }
     zamichej();
     k_ = static_cast<std::uint8_t>(nahodne_cislo(1, 10));
-    const std::vector<std::string> radky = nacti_diktat(soubor_diktatu(k_));
+    const std::vector<std::string> radky = nacti_diktat(soubor_dat(k_));
     for (std::size_t j = 0; j < radky.size(); ++j) {
         const int i = static_cast<int>(j);
         ocekavane_[j] = radky[j];

@@ -14,8 +14,6 @@ namespace tab = zoo::tabulky;
 
 namespace {
 
-constexpr const char* kSoubor = "\\hry\\game8.dat";
-
 ui::Layout rozvrzeni() {
     ui::Layout l;
     for (int i = 0; i < 10; ++i) {
@@ -48,12 +46,12 @@ frm_hra8::frm_hra8() : Hra(8) {
     odpoved.onKeyPress = ui::forward(this, &frm_hra8::odpoved_KeyPress);
 }
 
-void frm_hra8::nacti_data() { slova_ = nacti_slova_s_pismenem(cesta_dat + kSoubor); }
+void frm_hra8::nacti_data() { slova_ = nacti_slova_s_pismenem(soubor_dat()); }
 
 void frm_hra8::vyber_otazky() {
     nove_kolo();
     zamichej();
-    const std::vector<int> kolo = vyber_slova(slova_, cesta_dat + kSoubor);
+    const std::vector<int> kolo = vyber_slova(slova_, soubor_dat());
     for (int i = 0; i < 10; ++i) {
         ui::TextBox& o = odpoved(i);
         ui::Label& q = otazka(i);
