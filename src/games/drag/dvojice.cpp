@@ -3,7 +3,6 @@
 #include "app/spolecne.h"
 #include "app/tabulky/hry.h"
 #include "games/data_hry.h"
-#include "platform/ui/handler.h"
 
 namespace zoo {
 
@@ -36,11 +35,8 @@ ui::Layout rozvrzeni_dvojic(const std::string& popisky, int popisky_top, int pop
 }
 
 hra_dvojice::hra_dvojice(const NastaveniDvojic& n)
-    : Hra(n.cislo), popisky(*this, n.popisky), polozek_(n.polozek) {
+    : hra_prohazovani(n.cislo), popisky(*this, n.popisky), polozek_(n.polozek) {
     ui::applyLayout(*this, n.rozvrzeni);
-    slovicko.onMouseDown = ui::forward(this, &hra_dvojice::slovicko_MouseDown);
-    slovicko.onMouseMove = ui::forward(this, &hra_dvojice::slovicko_MouseMove);
-    slovicko.onMouseUp = ui::forward(this, &hra_dvojice::slovicko_MouseUp);
 }
 
 void hra_dvojice::nacti_data() {
@@ -98,17 +94,5 @@ void hra_dvojice::vyber_otazky() {
 }
 
 bool hra_dvojice::radek_je_spatne(int i) { return slovicko(i).Caption() != popisky(i).Tag(); }
-
-void hra_dvojice::slovicko_MouseDown(int Index, int Button, int, float X, float Y) {
-    tahoun_.zvedni(slovicko(Index), Index, Button, X, Y);
-}
-
-void hra_dvojice::slovicko_MouseMove(int Index, int Button, int, float X, float Y) {
-    tahoun_.tahni(slovicko(Index), Button, X, Y);
-}
-
-void hra_dvojice::slovicko_MouseUp(int Index, int Button, int, float X, float Y) {
-    if (auto p = tahoun_.pust(slovicko(Index), Button, X, Y, slovicko)) Tahoun::prohod_popisky(*p, slovicko);
-}
 
 }  // namespace zoo

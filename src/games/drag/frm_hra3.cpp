@@ -4,7 +4,6 @@
 #include "app/tabulky/hry.h"
 #include "games/data_hry.h"
 #include "games/drag/poradi.h"
-#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -32,12 +31,7 @@ ui::Layout rozvrzeni() {
 
 }  // namespace
 
-frm_hra3::frm_hra3() : Hra(3) {
-    ui::applyLayout(*this, rozvrzeni());
-    slovicko.onMouseDown = ui::forward(this, &frm_hra3::slovicko_MouseDown);
-    slovicko.onMouseMove = ui::forward(this, &frm_hra3::slovicko_MouseMove);
-    slovicko.onMouseUp = ui::forward(this, &frm_hra3::slovicko_MouseUp);
-}
+frm_hra3::frm_hra3() : hra_prohazovani(3) { ui::applyLayout(*this, rozvrzeni()); }
 
 void frm_hra3::nacti_data() { slova_ = hra3::nacti_data(soubor_dat()); }
 
@@ -60,17 +54,5 @@ void frm_hra3::vyber_otazky() {
 bool frm_hra3::radek_je_spatne(int i) { return !hra3::radek_spravne(slovicko(i).Caption(), seradiste.List(i)); }
 
 std::string frm_hra3::odpoved_radku(int i) { return seradiste.List(i); }
-
-void frm_hra3::slovicko_MouseDown(int Index, int Button, int, float X, float Y) {
-    tahoun_.zvedni(slovicko(Index), Index, Button, X, Y);
-}
-
-void frm_hra3::slovicko_MouseMove(int Index, int Button, int, float X, float Y) {
-    tahoun_.tahni(slovicko(Index), Button, X, Y);
-}
-
-void frm_hra3::slovicko_MouseUp(int Index, int Button, int, float X, float Y) {
-    if (auto p = tahoun_.pust(slovicko(Index), Button, X, Y, slovicko)) Tahoun::prohod_popisky(*p, slovicko);
-}
 
 }  // namespace zoo

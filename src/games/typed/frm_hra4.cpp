@@ -32,10 +32,8 @@ ui::Layout rozvrzeni() {
 
 }  // namespace
 
-frm_hra4::frm_hra4() : Hra(4) {
+frm_hra4::frm_hra4() : hra_poslechu(4) {
     ui::applyLayout(*this, rozvrzeni());
-    repro.onMouseMove = ui::forward(this, &frm_hra4::repro_MouseMove);
-    repro.onMouseUp = ui::forward(this, &frm_hra4::repro_MouseUp);
     odpoved.onKeyPress = ui::forward(this, &frm_hra4::odpoved_KeyPress);
 }
 
@@ -71,8 +69,6 @@ bool frm_hra4::radek_je_spatne(int i) {
 }
 
 std::string frm_hra4::odpoved_radku(int i) { return pismena_radku(pismeno(3 * i), pismeno(3 * i + 1), pismeno(3 * i + 2)); }
-
-void frm_hra4::repro_MouseMove(int Index, int Button, int, float, float) { reproduktory_.repro_MouseMove(Index, Button); }
 
 void frm_hra4::repro_MouseUp(int Index, int, int, float, float) {
     // Each letter waits for the one before; the loop runs meanwhile, so another

@@ -33,10 +33,8 @@ ui::Layout rozvrzeni() {
 
 }  // namespace
 
-frm_hra6::frm_hra6() : Hra(6) {
+frm_hra6::frm_hra6() : hra_poslechu(6) {
     ui::applyLayout(*this, rozvrzeni());
-    repro.onMouseMove = ui::forward(this, &frm_hra6::repro_MouseMove);
-    repro.onMouseUp = ui::forward(this, &frm_hra6::repro_MouseUp);
     radek.onMouseMove = ui::forward(this, &frm_hra6::radek_MouseMove);
     radek.onKeyPress = ui::forward(this, &frm_hra6::radek_KeyPress);
 }
@@ -71,8 +69,8 @@ std::string frm_hra6::odpoved_radku(int i) {
     return ocekavany_radek(ocekavane_[static_cast<std::size_t>(i)], i, radek(0).Text());
 }
 
-void frm_hra6::repro_MouseMove(int Index, int Button, int, float, float) {
-    if (repro(Index).Enabled()) reproduktory_.repro_MouseMove(Index, Button);
+void frm_hra6::repro_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+    if (repro(Index).Enabled()) hra_poslechu::repro_MouseMove(Index, Button, Shift, X, Y);
 }
 
 void frm_hra6::repro_MouseUp(int Index, int, int, float, float) {

@@ -39,10 +39,8 @@ ui::Layout rozvrzeni() {
 
 }  // namespace
 
-frm_hra8::frm_hra8() : Hra(8) {
+frm_hra8::frm_hra8() : hra_poslechu(8) {
     ui::applyLayout(*this, rozvrzeni());
-    repro.onMouseMove = ui::forward(this, &frm_hra8::repro_MouseMove);
-    repro.onMouseUp = ui::forward(this, &frm_hra8::repro_MouseUp);
     odpoved.onKeyPress = ui::forward(this, &frm_hra8::odpoved_KeyPress);
 }
 
@@ -84,8 +82,6 @@ bool frm_hra8::radek_je_spatne(int i) {
 }
 
 std::string frm_hra8::odpoved_radku(int i) { return " " + txt::Trim(odpoved(i).Tag()) + " "; }
-
-void frm_hra8::repro_MouseMove(int Index, int Button, int, float, float) { reproduktory_.repro_MouseMove(Index, Button); }
 
 void frm_hra8::repro_MouseUp(int Index, int, int, float, float) {
     pust_zvuk(zvuk_slova(static_cast<int>(txt::Val(otazka(Index).Tag()))));
