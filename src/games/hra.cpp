@@ -50,6 +50,10 @@ void Hra::ukazovatko(ui::Widget& w) {
     w.setMouseIcon(ui::pointingHandCursor());
 }
 
+void Hra::enter_na_dalsi(ui::ControlArray<ui::TextBox>& pole, int n, int Index, int KeyAscii) {
+    if (KeyAscii == 13) pole((Index + 1) % n).SetFocus();
+}
+
 Hra::Hra(int cislo) : popis_(popis_hry(cislo)), cviceni_(tabulky::cviceni(cislo)) {
     ui::applyLayout(*this, rozvrzeni(popis_));
     kralik_cmd.onClick = ui::forward(this, &Hra::kralik_cmd_Click);

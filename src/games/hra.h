@@ -60,6 +60,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/text_box.h"
 
 namespace zoo {
 
@@ -187,6 +188,10 @@ protected:
 
     // The pointing-hand cursor over a control.
     static void ukazovatko(platform::ui::Widget& w);
+    // Enter in box Index of the n boxes of `pole`: the focus to the next box, from
+    // the last back to the first.
+    static void enter_na_dalsi(platform::ui::ControlArray<platform::ui::TextBox>& pole, int n, int Index,
+                               int KeyAscii);
 
     // The start of every round: checked flag False, every mark hidden.
     void nove_kolo();

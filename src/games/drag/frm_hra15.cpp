@@ -110,7 +110,7 @@ void frm_hra15::nehodi_se_Click() { pero_.vyber_pero(); }
 void frm_hra15::smazat_Click() { pero_.vyber_gumu(); }
 
 void frm_hra15::koren_txt_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii == 13) koren_txt((Index + 1) % hra15::kRadku).SetFocus();
+    enter_na_dalsi(koren_txt, hra15::kRadku, Index, KeyAscii);
 }
 
 }  // namespace zoo

@@ -173,9 +173,6 @@ void hra_doplnovani::Form_Click() { vypust_bublinu(); }
 
 void hra_doplnovani::odpoved_Click(int) { vypust_bublinu(); }
 
-void hra_doplnovani::odpoved_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13) return;
-    odpoved(Index == 9 ? 0 : Index + 1).SetFocus();
-}
+void hra_doplnovani::odpoved_KeyPress(int Index, int& KeyAscii) { enter_na_dalsi(odpoved, 10, Index, KeyAscii); }
 
 }  // namespace zoo

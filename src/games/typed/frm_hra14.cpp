@@ -122,9 +122,6 @@ void frm_hra14::otaznik_pic_MouseUp(int Button, int, float X, float Y) {
 
 void frm_hra14::Form_Click() { smaz_bublinu(); }
 
-void frm_hra14::spisovne_txt_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13) return;
-    spisovne_txt((Index + 1) % 10).SetFocus();
-}
+void frm_hra14::spisovne_txt_KeyPress(int Index, int& KeyAscii) { enter_na_dalsi(spisovne_txt, 10, Index, KeyAscii); }
 
 }  // namespace zoo

@@ -81,9 +81,6 @@ void frm_hra4::repro_MouseUp(int Index, int, int, float, float) {
     }
 }
 
-void frm_hra4::odpoved_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13) return;
-    odpoved((Index + 1) % kPismenBoxu).SetFocus();
-}
+void frm_hra4::odpoved_KeyPress(int Index, int& KeyAscii) { enter_na_dalsi(odpoved, kPismenBoxu, Index, KeyAscii); }
 
 }  // namespace zoo

@@ -87,9 +87,6 @@ void frm_hra8::repro_MouseUp(int Index, int, int, float, float) {
     pust_zvuk(zvuk_slova(static_cast<int>(txt::Val(otazka(Index).Tag()))));
 }
 
-void frm_hra8::odpoved_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13) return;
-    odpoved((Index + 1) % 10).SetFocus();
-}
+void frm_hra8::odpoved_KeyPress(int Index, int& KeyAscii) { enter_na_dalsi(odpoved, 10, Index, KeyAscii); }
 
 }  // namespace zoo
