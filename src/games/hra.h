@@ -28,6 +28,11 @@
 //         bool radek_je_spatne(int i) override;
 //     };
 //
+// Games of one kind derive from that kind's base instead, which brings the shared
+// controls and handlers: hra_prohazovani (drag/prohazovani.h: words that change
+// places), hra_dvojice, hra_poslechu (typed/poslech.h: loudspeakers),
+// hra_doplnovani.
+//
 // Everything else is here: the load step (the pavilion's picture copied, the
 // game's background keyed over it, the instruction picture and voice, cursors),
 // the activation on "DALSI_U" and "KONTROLA", the guide icon `kralik_cmd` with its

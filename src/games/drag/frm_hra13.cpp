@@ -45,9 +45,6 @@ ui::Layout rozvrzeni() {
 
 frm_hra13::frm_hra13() : Hra(13) {
     ui::applyLayout(*this, rozvrzeni());
-    // The pen restores strips of the clean background from it: all of it, at its size.
-    zaloha_pozadi.setAutoRedraw(true);
-    zaloha_pozadi.setAutoSize(true);
     otazka.onMouseUp = ui::forward(this, &frm_hra13::otazka_MouseUp);
     nehodi.onClick = ui::forward(this, &frm_hra13::nehodi_Click);
     smazat.onClick = ui::forward(this, &frm_hra13::smazat_Click);

@@ -40,9 +40,6 @@ ui::Layout rozvrzeni() {
 
 frm_hra15::frm_hra15() : Hra(15) {
     ui::applyLayout(*this, rozvrzeni());
-    // The pen restores strips of the clean background from it: all of it, at its size.
-    zaloha_pozadi.setAutoRedraw(true);
-    zaloha_pozadi.setAutoSize(true);
     text_radek.onMouseUp = ui::forward(this, &frm_hra15::text_radek_MouseUp);
     nehodi_se.onClick = ui::forward(this, &frm_hra15::nehodi_se_Click);
     smazat.onClick = ui::forward(this, &frm_hra15::smazat_Click);
