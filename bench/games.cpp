@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../tests/support/solver.h"
+#include "app/spolecne.h"
 #include "app/tabulky/cviceni.h"
 #include "app/tabulky/planek.h"
 #include "games/drag/frm_hra15.h"
@@ -24,7 +25,6 @@
 #include "guide/prikazy.h"
 #include "support/scenario.h"
 #include "walk_clock.h"
-#include "app/spolecne.h"
 
 namespace {
 
@@ -65,14 +65,12 @@ Cil cil(std::string_view hra) {
 }
 
 void BM_Games(benchmark::State& state) {
-    bench::WalkClock walk;
-    for (auto _ : state) {
-        try {
-            zoo_test::Scenario p;
-            p.addPlayer("Eva", 3, 3);
-            p.toMap();
-            // Measured from the map on.
-            walk.measure(p.driver(), [&] {
+    bench::timeWalks(state, "fifteen games", 100, [](bench::WalkClock& clock) {
+        zoo_test::Scenario p;
+        p.addPlayer("Eva", 3, 3);
+        p.toMap();
+        // Measured from the map on.
+        clock.measure(p.driver(), [&] {
             for (const Cil& c : cile()) {
                 auto& d = p.driver();
                 p.inProgram([&] { zoo::trida_hrace = static_cast<std::uint8_t>(c.trida); });
@@ -91,13 +89,8 @@ void BM_Games(benchmark::State& state) {
                 p.choose("MAPA");
                 p.reach([&] { return p.screen<zoo::frm_planek>().Visible(); }, 5000, "no map after MAPA");
             }
-            });
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            return;
-        }
-    }
-    walk.report(state, "fifteen games", 100);
+        });
+    });
 }
 BENCHMARK(BM_Games)->Unit(benchmark::kMillisecond)->Iterations(3);
 

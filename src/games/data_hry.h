@@ -16,6 +16,8 @@
 //     });
 //     ...
 //     over_dost_polozek(slovo_, 10, f.jmeno());               // in vyber_otazky
+//
+// A store of items, entry k - 1 item k, reads with nacti_polozky (below).
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -60,6 +62,17 @@ private:
 // precti stored for it is undone by `zahod(k)`, if given. Returns the number read.
 int nacti_zaznamy(DatovySoubor& f, int nejvic, const std::function<void(int k)>& precti,
                   const std::function<void(int k)>& zahod = {});
+
+// Items 1..kolik of the file `soubor`, entry k - 1 holding item k: zaznam(f) reads
+// one record through the file and returns its item (an empty one when the record
+// makes none). Entries the file does not fill stay empty.
+template <class Polozka, class Zaznam>
+std::vector<Polozka> nacti_polozky(const std::string& soubor, int kolik, Zaznam&& zaznam) {
+    std::vector<Polozka> polozky(static_cast<std::size_t>(kolik));
+    DatovySoubor f(soubor);
+    nacti_zaznamy(f, kolik, [&](int k) { polozky[static_cast<std::size_t>(k - 1)] = zaznam(f); });
+    return polozky;
+}
 
 // A field as a whole number in [min, max], or nothing.
 std::optional<long long> cele_cislo(const std::string& pole, long long min, long long max);

@@ -10,6 +10,7 @@
 #include "platform/gfx/gdi.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screens.h"
@@ -49,12 +50,16 @@ void Hra::ukazovatko(ui::Widget& w) {
     w.setMouseIcon(ui::pointingHandCursor());
 }
 
+void Hra::enter_na_dalsi(ui::ControlArray<ui::TextBox>& pole, int n, int Index, int KeyAscii) {
+    if (KeyAscii == 13) pole((Index + 1) % n).SetFocus();
+}
+
 Hra::Hra(int cislo) : popis_(popis_hry(cislo)), cviceni_(tabulky::cviceni(cislo)) {
     ui::applyLayout(*this, rozvrzeni(popis_));
-    kralik_cmd.onClick = [this] { kralik_cmd_Click(); };
-    kralik_cmd.onMouseMove = [this](int b, int s, float x, float y) { kralik_cmd_MouseMove(b, s, x, y); };
-    vykricnik.onMouseDown = [this](int i, int b, int s, float x, float y) { vykricnik_MouseDown(i, b, s, x, y); };
-    vykricnik.onMouseUp = [this](int i, int b, int s, float x, float y) { vykricnik_MouseUp(i, b, s, x, y); };
+    kralik_cmd.onClick = ui::forward(this, &Hra::kralik_cmd_Click);
+    kralik_cmd.onMouseMove = ui::forward(this, &Hra::kralik_cmd_MouseMove);
+    vykricnik.onMouseDown = ui::forward(this, &Hra::vykricnik_MouseDown);
+    vykricnik.onMouseUp = ui::forward(this, &Hra::vykricnik_MouseUp);
 }
 
 ui::Widget& Hra::prvek(const std::string& pole, int i) {
@@ -71,6 +76,8 @@ void Hra::nove_kolo() {
 }
 
 std::string Hra::odpoved_radku(int) { return {}; }
+
+std::string Hra::soubor_dat(int k) const { return cesta_dat + tabulky::datovy_soubor(cviceni_, k); }
 
 template <class F>
 bool Hra::s_daty(F&& krok) {
@@ -155,7 +162,7 @@ void Hra::fokus(const std::string& pole) {
 }
 
 void Hra::Form_Activate() {
-    if (popis_.reproduktory) setTag("99");
+    if (popis_.reproduktory) setTag(kZadnyTag);
     pri_aktivaci();
     if (!chyba_dat_.empty()) {
         odejdi_pro_data();

@@ -2,13 +2,13 @@
 // The exercise screen: what all fifteen exercises share, written once.
 //
 // A game is a small class derived from Hra. It passes its number to Hra's
-// constructor (its entry of the exercise list, app/tabulky/cviceni.h: background
-// and keyed area; its row of the tables in tabulka_her.cpp: cursors, focus, where
-// the marks go and what the correct-answer pop-up says), declares its own controls
-// as members, applies its own layout in its constructor and supplies:
+// constructor (its entry of the exercise list, app/tabulky/cviceni.h: data file,
+// background and keyed area; its row of the tables in tabulka_her.cpp: cursors,
+// focus, where the marks go and what the correct-answer pop-up says), declares its
+// own controls as members, applies its own layout in its constructor and supplies:
 //
-//   nacti_data()          reads its data file into its item store (once per load;
-//                         frm_hra6: every round). Use DatovySoubor (data_hry.h).
+//   nacti_data()          reads its data file soubor_dat() into its item store (once
+//                         per load; frm_hra6: every round). Use DatovySoubor (data_hry.h).
 //   vyber_otazky()        deals a round; starts with nove_kolo() (checked flag
 //                         False, every mark hidden), then zamichej() and its draws.
 //                         (frm_hra6's does nothing: its nacti_data deals.)
@@ -27,6 +27,11 @@
 //     protected:
 //         bool radek_je_spatne(int i) override;
 //     };
+//
+// Games of one kind derive from that kind's base instead, which brings the shared
+// controls and handlers: hra_prohazovani (drag/prohazovani.h: words that change
+// places), hra_dvojice, hra_poslechu (typed/poslech.h: loudspeakers),
+// hra_doplnovani.
 //
 // Everything else is here: the load step (the pavilion's picture copied, the
 // game's background keyed over it, the instruction picture and voice, cursors),
@@ -60,6 +65,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/text_box.h"
 
 namespace zoo {
 
@@ -105,7 +111,7 @@ struct PopisHry {
     // --- activation table (new-round steps on "DALSI_U")
     bool obnov_pozadi = false;    // the screen's picture := zaloha_pozadi's first
     std::string fokus_pred;       // focus to <fokus_pred>(0), a text box, before the round
-    bool reproduktory = false;    // the screen's Tag is the lit loudspeaker, "99" for none
+    bool reproduktory = false;    // the screen's Tag is the lit loudspeaker, kZadnyTag for none
     // --- mark table
     int radku = 10;
     MistoZnacky znacka;
@@ -182,8 +188,15 @@ protected:
     virtual void dalsi_kolo() { vyber_otazky(); }
     virtual void po_kole() {}
 
+    // Data file k of this exercise under cesta_dat, named by the exercise list.
+    std::string soubor_dat(int k = 1) const;
+
     // The pointing-hand cursor over a control.
     static void ukazovatko(platform::ui::Widget& w);
+    // Enter in box Index of the n boxes of `pole`: the focus to the next box, from
+    // the last back to the first.
+    static void enter_na_dalsi(platform::ui::ControlArray<platform::ui::TextBox>& pole, int n, int Index,
+                               int KeyAscii);
 
     // The start of every round: checked flag False, every mark hidden.
     void nove_kolo();

@@ -6,6 +6,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/picture.h"
 
@@ -40,7 +41,7 @@ MistoPochvaly misto_pochvaly(int w, int h) {
 
 frm_bravo::frm_bravo() {
     ui::applyLayout(*this, kRozvrzeni);
-    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Timer1.onTimer = ui::forward(this, &frm_bravo::Timer1_Timer);
 }
 
 void frm_bravo::Form_Load() {

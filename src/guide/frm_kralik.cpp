@@ -9,6 +9,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/message_box.h"
@@ -81,8 +82,8 @@ RozvrzeniBubliny rozvrzeni_bubliny(const std::string& volajici, int pocet_slov, 
 frm_kralik::frm_kralik() {
     ui::applyLayout(*this, kLayout);
     bublina_pic.ZOrder(0);
-    bublina_pic.onMouseMove = [this](int b, int s, float x, float y) { bublina_pic_MouseMove(b, s, x, y); };
-    bublina_pic.onMouseUp = [this](int b, int s, float x, float y) { bublina_pic_MouseUp(b, s, x, y); };
+    bublina_pic.onMouseMove = ui::forward(this, &frm_kralik::bublina_pic_MouseMove);
+    bublina_pic.onMouseUp = ui::forward(this, &frm_kralik::bublina_pic_MouseUp);
     hlaska1.onDone = [this](int) { hlaska1_Done(); };
     hlaska2.onDone = [this](int) { hlaska2_Done(); };
 }

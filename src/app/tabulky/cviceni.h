@@ -73,14 +73,19 @@ inline const Cviceni& cviceni(int cislo) {
     return kCviceni[static_cast<std::size_t>(cislo - 1)];
 }
 
+// Data file k (1 .. souboru) of the exercise, as the program names it.
+inline std::string datovy_soubor(const Cviceni& c, int k = 1) {
+    const std::size_t mriz = c.data.find('#');
+    if (mriz == std::string_view::npos) return std::string(c.data);
+    return std::string(c.data.substr(0, mriz)) + std::to_string(k) + std::string(c.data.substr(mriz + 1));
+}
+
 // Every data file of the exercise, as the program names them.
 inline std::vector<std::string> datove_soubory(const Cviceni& c) {
     std::vector<std::string> v;
     if (c.data.empty()) return v;
-    const std::size_t mriz = c.data.find('#');
-    if (mriz == std::string_view::npos) return {std::string(c.data)};
-    for (int k = 1; k <= c.souboru; ++k)
-        v.push_back(std::string(c.data.substr(0, mriz)) + std::to_string(k) + std::string(c.data.substr(mriz + 1)));
+    if (c.data.find('#') == std::string_view::npos) return {std::string(c.data)};
+    for (int k = 1; k <= c.souboru; ++k) v.push_back(datovy_soubor(c, k));
     return v;
 }
 

@@ -35,17 +35,14 @@ ui::Layout rozvrzeni_dvojic(const std::string& popisky, int popisky_top, int pop
 }
 
 hra_dvojice::hra_dvojice(const NastaveniDvojic& n)
-    : Hra(n.cislo), popisky(*this, n.popisky), polozek_(n.polozek), soubor_(n.soubor) {
+    : hra_prohazovani(n.cislo), popisky(*this, n.popisky), polozek_(n.polozek) {
     ui::applyLayout(*this, n.rozvrzeni);
-    slovicko.onMouseDown = [this](int i, int b, int s, float x, float y) { slovicko_MouseDown(i, b, s, x, y); };
-    slovicko.onMouseMove = [this](int i, int b, int s, float x, float y) { slovicko_MouseMove(i, b, s, x, y); };
-    slovicko.onMouseUp = [this](int i, int b, int s, float x, float y) { slovicko_MouseUp(i, b, s, x, y); };
 }
 
 void hra_dvojice::nacti_data() {
     otazka_.assign(static_cast<std::size_t>(polozek_) + 1, std::string());
     slovo_.assign(static_cast<std::size_t>(polozek_) + 1, std::string());
-    DatovySoubor f(cesta_dat + soubor_);
+    DatovySoubor f(soubor_dat());
     nacti_zaznamy(f, polozek_, [&](int k) {
         std::string otazka = f.pole();
         std::string slovo = f.pole();
@@ -56,7 +53,7 @@ void hra_dvojice::nacti_data() {
 
 void hra_dvojice::vyber_otazky() {
     // Every word of a round differs from the others and is not empty.
-    over_dost_polozek(slovo_, 10, cesta_dat + soubor_);
+    over_dost_polozek(slovo_, 10, soubor_dat());
     nove_kolo();
     zamichej();
     for (int i = 0; i < 10; ++i) {
@@ -97,17 +94,5 @@ void hra_dvojice::vyber_otazky() {
 }
 
 bool hra_dvojice::radek_je_spatne(int i) { return slovicko(i).Caption() != popisky(i).Tag(); }
-
-void hra_dvojice::slovicko_MouseDown(int Index, int Button, int, float X, float Y) {
-    tahoun_.zvedni(slovicko(Index), Index, Button, X, Y);
-}
-
-void hra_dvojice::slovicko_MouseMove(int Index, int Button, int, float X, float Y) {
-    tahoun_.tahni(slovicko(Index), Button, X, Y);
-}
-
-void hra_dvojice::slovicko_MouseUp(int Index, int Button, int, float X, float Y) {
-    if (auto p = tahoun_.pust(slovicko(Index), Button, X, Y, slovicko)) Tahoun::prohod_popisky(*p, slovicko);
-}
 
 }  // namespace zoo

@@ -6,41 +6,30 @@
 #include <string>
 #include <vector>
 
-#include "games/drag/tahoun.h"
-#include "games/hra.h"
+#include "games/drag/prohazovani.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/picture_box.h"
 
 namespace zoo {
 
 struct NastaveniDvojic {
     int cislo = 0;             // screen number
     int polozek = 0;           // N: entries 1..N of the item store
-    std::string soubor;        // data file under cesta_dat
     std::string popisky;       // name of the prompt column: "cislice_txt", "cas_txt"
     platform::ui::Layout rozvrzeni;
 };
 
-class hra_dvojice : public Hra {
+class hra_dvojice : public hra_prohazovani {
 public:
     explicit hra_dvojice(const NastaveniDvojic& n);
 
     // The prompt column (frm_hra1: cislice_txt, frm_hra2: cas_txt): caption the
     // prompt, tag its word, the row's expected answer.
     platform::ui::ControlArray<platform::ui::Label> popisky;
-    // The word column: the draggable words and the drop targets.
-    platform::ui::ControlArray<platform::ui::Label> slovicko{*this, "slovicko"};
-    platform::ui::PictureBox tahoun{*this, "tahoun"};
-    platform::ui::Label tahoun_lbl{*this, "tahoun_lbl"};
 
     void nacti_data() override;
     void vyber_otazky() override;
-
-    void slovicko_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void slovicko_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void slovicko_MouseUp(int Index, int Button, int Shift, float X, float Y);
 
     // The item store, entries 1..N (entry 0 unused).
     const std::vector<std::string>& otazky() const { return otazka_; }
@@ -51,9 +40,7 @@ protected:
 
 private:
     const int polozek_;
-    const std::string soubor_;
     std::vector<std::string> otazka_, slovo_;
-    Tahoun tahoun_{*this, tahoun, tahoun_lbl};
 };
 
 // The layout of the two screens: prompt column at (113, prompt_top), its width;

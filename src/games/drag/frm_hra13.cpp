@@ -7,6 +7,7 @@
 #include "platform/gfx/gdi.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -44,24 +45,21 @@ ui::Layout rozvrzeni() {
 
 frm_hra13::frm_hra13() : Hra(13) {
     ui::applyLayout(*this, rozvrzeni());
-    // The pen restores strips of the clean background from it: all of it, at its size.
-    zaloha_pozadi.setAutoRedraw(true);
-    zaloha_pozadi.setAutoSize(true);
-    otazka.onMouseUp = [this](int i, int b, int s, float x, float y) { otazka_MouseUp(i, b, s, x, y); };
-    nehodi.onClick = [this] { nehodi_Click(); };
-    smazat.onClick = [this] { smazat_Click(); };
-    odpoved.onMouseDown = [this](int i, int b, int s, float x, float y) { odpoved_MouseDown(i, b, s, x, y); };
-    odpoved.onMouseMove = [this](int i, int b, int s, float x, float y) { odpoved_MouseMove(i, b, s, x, y); };
-    odpoved.onMouseUp = [this](int i, int b, int s, float x, float y) { odpoved_MouseUp(i, b, s, x, y); };
+    otazka.onMouseUp = ui::forward(this, &frm_hra13::otazka_MouseUp);
+    nehodi.onClick = ui::forward(this, &frm_hra13::nehodi_Click);
+    smazat.onClick = ui::forward(this, &frm_hra13::smazat_Click);
+    odpoved.onMouseDown = ui::forward(this, &frm_hra13::odpoved_MouseDown);
+    odpoved.onMouseMove = ui::forward(this, &frm_hra13::odpoved_MouseMove);
+    odpoved.onMouseUp = ui::forward(this, &frm_hra13::odpoved_MouseUp);
 }
 
 int frm_hra13::tag(const ui::Label& l) const { return static_cast<int>(platform::text::Val(l.Tag())); }
 
-void frm_hra13::nacti_data() { polozky_ = hra13::nacti_data(cesta_dat + hra13::kSoubor); }
+void frm_hra13::nacti_data() { polozky_ = hra13::nacti_data(soubor_dat()); }
 
 void frm_hra13::vyber_otazky() {
     if (!hra13::lze_rozdat(polozky_))
-        throw NepouzitelnaData(cesta_dat + hra13::kSoubor, "holds fewer than ten usable items with different group words");
+        throw NepouzitelnaData(soubor_dat(), "holds fewer than ten usable items with different group words");
     nove_kolo();
     pero_.nove_kolo();
     const hra13::kolo k = hra13::vyber_otazky(polozky_);

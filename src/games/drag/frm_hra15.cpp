@@ -5,6 +5,7 @@
 #include "games/data_hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -39,13 +40,10 @@ ui::Layout rozvrzeni() {
 
 frm_hra15::frm_hra15() : Hra(15) {
     ui::applyLayout(*this, rozvrzeni());
-    // The pen restores strips of the clean background from it: all of it, at its size.
-    zaloha_pozadi.setAutoRedraw(true);
-    zaloha_pozadi.setAutoSize(true);
-    text_radek.onMouseUp = [this](int i, int b, int s, float x, float y) { text_radek_MouseUp(i, b, s, x, y); };
-    nehodi_se.onClick = [this] { nehodi_se_Click(); };
-    smazat.onClick = [this] { smazat_Click(); };
-    koren_txt.onKeyPress = [this](int i, int& k) { koren_txt_KeyPress(i, k); };
+    text_radek.onMouseUp = ui::forward(this, &frm_hra15::text_radek_MouseUp);
+    nehodi_se.onClick = ui::forward(this, &frm_hra15::nehodi_se_Click);
+    smazat.onClick = ui::forward(this, &frm_hra15::smazat_Click);
+    koren_txt.onKeyPress = ui::forward(this, &frm_hra15::koren_txt_KeyPress);
 }
 
 const hra15::polozka& frm_hra15::polozka(int i) {
@@ -53,11 +51,11 @@ const hra15::polozka& frm_hra15::polozka(int i) {
     return polozky_[static_cast<std::size_t>(x - 1)];
 }
 
-void frm_hra15::nacti_data() { polozky_ = hra15::nacti_data(cesta_dat + hra15::kSoubor); }
+void frm_hra15::nacti_data() { polozky_ = hra15::nacti_data(soubor_dat()); }
 
 void frm_hra15::vyber_otazky() {
     if (!hra15::lze_rozdat(polozky_))
-        throw NepouzitelnaData(cesta_dat + hra15::kSoubor, "cannot give ten sentences with different wrong words");
+        throw NepouzitelnaData(soubor_dat(), "cannot give ten sentences with different wrong words");
     nove_kolo();
     pero_.nove_kolo();
     const auto radky = hra15::vyber_otazky(polozky_);
@@ -109,7 +107,7 @@ void frm_hra15::nehodi_se_Click() { pero_.vyber_pero(); }
 void frm_hra15::smazat_Click() { pero_.vyber_gumu(); }
 
 void frm_hra15::koren_txt_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii == 13) koren_txt((Index + 1) % hra15::kRadku).SetFocus();
+    enter_na_dalsi(koren_txt, hra15::kRadku, Index, KeyAscii);
 }
 
 }  // namespace zoo

@@ -5,6 +5,6 @@ namespace zoo {
 namespace ui = platform::ui;
 
 frm_hra2::frm_hra2()
-    : hra_dvojice({2, 120, "\\hry\\game2.dat", "cas_txt", rozvrzeni_dvojic("cas_txt", 33, 153, 80, ui::kAlignRight)}) {}
+    : hra_dvojice({2, 120, "cas_txt", rozvrzeni_dvojic("cas_txt", 33, 153, 80, ui::kAlignRight)}) {}
 
 }  // namespace zoo

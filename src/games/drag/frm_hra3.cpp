@@ -31,17 +31,12 @@ ui::Layout rozvrzeni() {
 
 }  // namespace
 
-frm_hra3::frm_hra3() : Hra(3) {
-    ui::applyLayout(*this, rozvrzeni());
-    slovicko.onMouseDown = [this](int i, int b, int s, float x, float y) { slovicko_MouseDown(i, b, s, x, y); };
-    slovicko.onMouseMove = [this](int i, int b, int s, float x, float y) { slovicko_MouseMove(i, b, s, x, y); };
-    slovicko.onMouseUp = [this](int i, int b, int s, float x, float y) { slovicko_MouseUp(i, b, s, x, y); };
-}
+frm_hra3::frm_hra3() : hra_prohazovani(3) { ui::applyLayout(*this, rozvrzeni()); }
 
-void frm_hra3::nacti_data() { slova_ = hra3::nacti_data(cesta_dat + hra3::kSoubor); }
+void frm_hra3::nacti_data() { slova_ = hra3::nacti_data(soubor_dat()); }
 
 void frm_hra3::vyber_otazky() {
-    over_dost_polozek(slova_, hra3::kRadku, cesta_dat + hra3::kSoubor);
+    over_dost_polozek(slova_, hra3::kRadku, soubor_dat());
     nove_kolo();
     seradiste.Clear();
     // The order of the draws is the scrambled order the child sees.
@@ -59,17 +54,5 @@ void frm_hra3::vyber_otazky() {
 bool frm_hra3::radek_je_spatne(int i) { return !hra3::radek_spravne(slovicko(i).Caption(), seradiste.List(i)); }
 
 std::string frm_hra3::odpoved_radku(int i) { return seradiste.List(i); }
-
-void frm_hra3::slovicko_MouseDown(int Index, int Button, int, float X, float Y) {
-    tahoun_.zvedni(slovicko(Index), Index, Button, X, Y);
-}
-
-void frm_hra3::slovicko_MouseMove(int Index, int Button, int, float X, float Y) {
-    tahoun_.tahni(slovicko(Index), Button, X, Y);
-}
-
-void frm_hra3::slovicko_MouseUp(int Index, int Button, int, float X, float Y) {
-    if (auto p = tahoun_.pust(slovicko(Index), Button, X, Y, slovicko)) Tahoun::prohod_popisky(*p, slovicko);
-}
 
 }  // namespace zoo

@@ -4,32 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "games/drag/tahoun.h"
-#include "games/hra.h"
-#include "platform/ui/control_array.h"
-#include "platform/ui/label.h"
-#include "platform/ui/picture_box.h"
+#include "games/drag/prohazovani.h"
 #include "platform/ui/sorted_list.h"
 
 namespace zoo {
 
-class frm_hra3 : public Hra {
+class frm_hra3 : public hra_prohazovani {
 public:
     frm_hra3();
 
-    // The words, draggable and the drop targets.
-    platform::ui::ControlArray<platform::ui::Label> slovicko{*this, "slovicko"};
     // The answer key: the round's words in alphabetical order, letter case ignored.
     platform::ui::SortedList seradiste{*this, "seradiste"};
-    platform::ui::PictureBox tahoun{*this, "tahoun"};
-    platform::ui::Label tahoun_lbl{*this, "tahoun_lbl"};
 
     void nacti_data() override;
     void vyber_otazky() override;
-
-    void slovicko_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void slovicko_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void slovicko_MouseUp(int Index, int Button, int Shift, float X, float Y);
 
 protected:
     bool radek_je_spatne(int i) override;
@@ -37,7 +25,6 @@ protected:
 
 private:
     std::vector<std::string> slova_;
-    Tahoun tahoun_{*this, tahoun, tahoun_lbl};
 };
 
 }  // namespace zoo

@@ -8,6 +8,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -55,9 +56,9 @@ bool uvnitr(const ui::Widget& w, gfx::Point p) {
 
 frm_hra5::frm_hra5() : Hra(5) {
     ui::applyLayout(*this, rozvrzeni());
-    slabiky_aktiv.onMouseDown = [this](int i, int b, int s, float x, float y) { slabiky_aktiv_MouseDown(i, b, s, x, y); };
-    slabiky_aktiv.onMouseMove = [this](int i, int b, int s, float x, float y) { slabiky_aktiv_MouseMove(i, b, s, x, y); };
-    slabiky_aktiv.onMouseUp = [this](int i, int b, int s, float x, float y) { slabiky_aktiv_MouseUp(i, b, s, x, y); };
+    slabiky_aktiv.onMouseDown = ui::forward(this, &frm_hra5::slabiky_aktiv_MouseDown);
+    slabiky_aktiv.onMouseMove = ui::forward(this, &frm_hra5::slabiky_aktiv_MouseMove);
+    slabiky_aktiv.onMouseUp = ui::forward(this, &frm_hra5::slabiky_aktiv_MouseUp);
 }
 
 void frm_hra5::pred_daty() {
@@ -68,11 +69,11 @@ void frm_hra5::pred_daty() {
 
 void frm_hra5::po_datech() { michacka.Move(0, 0, 640, 480); }
 
-void frm_hra5::nacti_data() { polozky_ = hra5::nacti_data(cesta_dat + hra5::kSoubor); }
+void frm_hra5::nacti_data() { polozky_ = hra5::nacti_data(soubor_dat()); }
 
 void frm_hra5::vyber_otazky() {
     if (!hra5::lze_rozdat(polozky_))
-        throw NepouzitelnaData(cesta_dat + hra5::kSoubor, "has a block with fewer than three different words");
+        throw NepouzitelnaData(soubor_dat(), "has a block with fewer than three different words");
     nove_kolo();
     odpoved_.fill(0);
     const auto kolo = hra5::vyber_otazky(polozky_);

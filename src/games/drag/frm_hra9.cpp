@@ -8,6 +8,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/message_box.h"
 
@@ -39,13 +40,13 @@ ui::Layout rozvrzeni() {
 
 frm_hra9::frm_hra9() : Hra(9) {
     ui::applyLayout(*this, rozvrzeni());
-    zdroj_slov.onMouseDown = [this](int i, int b, int s, float x, float y) { zdroj_slov_MouseDown(i, b, s, x, y); };
-    zdroj_slov.onMouseMove = [this](int i, int b, int s, float x, float y) { zdroj_slov_MouseMove(i, b, s, x, y); };
-    zdroj_slov.onMouseUp = [this](int i, int b, int s, float x, float y) { zdroj_slov_MouseUp(i, b, s, x, y); };
-    odpoved.onMouseUp = [this](int i, int b, int s, float x, float y) { odpoved_MouseUp(i, b, s, x, y); };
+    zdroj_slov.onMouseDown = ui::forward(this, &frm_hra9::zdroj_slov_MouseDown);
+    zdroj_slov.onMouseMove = ui::forward(this, &frm_hra9::zdroj_slov_MouseMove);
+    zdroj_slov.onMouseUp = ui::forward(this, &frm_hra9::zdroj_slov_MouseUp);
+    odpoved.onMouseUp = ui::forward(this, &frm_hra9::odpoved_MouseUp);
 }
 
-void frm_hra9::nacti_data() { polozky_ = hra9::nacti_data(cesta_dat + hra9::kSoubor); }
+void frm_hra9::nacti_data() { polozky_ = hra9::nacti_data(soubor_dat()); }
 
 void frm_hra9::ukaz_na_slot(int j, bool plny) {
     ui::Label& s = zdroj_slov(j);
@@ -55,7 +56,7 @@ void frm_hra9::ukaz_na_slot(int j, bool plny) {
 
 void frm_hra9::vyber_otazky() {
     if (!hra9::lze_rozdat(polozky_))
-        throw NepouzitelnaData(cesta_dat + hra9::kSoubor, "has a group with fewer than four words of its own");
+        throw NepouzitelnaData(soubor_dat(), "has a group with fewer than four words of its own");
     nove_kolo();
     kolo_ = hra9::vyber_otazky(polozky_);
     for (int i = 0; i < hra9::kRadku; ++i) {

@@ -23,16 +23,13 @@ bool polozka::pouzitelna() const {
 }
 
 std::vector<polozka> nacti_data(const std::string& soubor) {
-    std::vector<polozka> polozky(kPolozek);
-    DatovySoubor f(soubor);
-    nacti_zaznamy(f, kPolozek, [&](int k) {
+    return nacti_polozky<polozka>(soubor, kPolozek, [](DatovySoubor& f) {
         polozka p;
         p.skupina = f.pole();
         p.liche = f.pole();
         for (auto& c : p.cleny) c = f.pole();
-        polozky[k - 1] = std::move(p);
+        return p;
     });
-    return polozky;
 }
 
 bool lze_rozdat(const std::vector<polozka>& polozky) {

@@ -9,7 +9,6 @@ namespace zoo::hra13 {
 
 inline constexpr int kPolozek = 46;
 inline constexpr int kRadku = 10;
-inline constexpr const char* kSoubor = "\\hry\\game13.dat";
 
 struct polozka {
     std::string skupina;             // the group word

@@ -111,7 +111,11 @@ platform::gfx::Rect pruh_gumy(const zasazene_slovo& z) { return {z.od - 1, -1, z
 // --- the piece on a screen ---------------------------------------------------------
 
 Pero::Pero(Hra& hra, ui::ControlArray<ui::Label>& radky, ui::PictureBox& m_over, const pravidla_pera& p)
-    : hra_(hra), radky_(radky), m_over_(m_over), p_(p) {}
+    : hra_(hra), radky_(radky), m_over_(m_over), p_(p) {
+    // The pen restores strips of the clean background from it: all of it, at its size.
+    hra.zaloha_pozadi.setAutoRedraw(true);
+    hra.zaloha_pozadi.setAutoSize(true);
+}
 
 int Pero::sirka(const std::string& t) const { return hra_.TextWidth(t); }
 

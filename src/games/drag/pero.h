@@ -73,9 +73,9 @@ podtrzeni cara(const zasazene_slovo& z, const sirka_textu& sirka, const pravidla
 platform::gfx::Rect pruh_gumy(const zasazene_slovo& z);
 
 // The pen and the eraser on a screen's rows: the row labels (sized to their text),
-// the tool highlight `m_over`, the clean background `zaloha_pozadi` and, for the
-// capture, `pozadi` of the screen. Widths are the screen's TextWidth in the font
-// its round gave it.
+// the tool highlight `m_over`, the clean background `zaloha_pozadi` (which the pen
+// sets up to keep all of it) and, for the capture, `pozadi` of the screen. Widths
+// are the screen's TextWidth in the font its round gave it.
 class Pero {
 public:
     Pero(Hra& hra, platform::ui::ControlArray<platform::ui::Label>& radky, platform::ui::PictureBox& m_over,

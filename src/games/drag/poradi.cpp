@@ -9,10 +9,7 @@
 namespace zoo::hra3 {
 
 std::vector<std::string> nacti_data(const std::string& soubor) {
-    std::vector<std::string> slova(kPolozek);
-    DatovySoubor f(soubor);
-    nacti_zaznamy(f, kPolozek, [&](int k) { slova[k - 1] = f.radek(); });
-    return slova;
+    return nacti_polozky<std::string>(soubor, kPolozek, [](DatovySoubor& f) { return f.radek(); });
 }
 
 std::array<std::string, kRadku> vyber_otazky(const std::vector<std::string>& slova) {

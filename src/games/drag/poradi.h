@@ -8,7 +8,6 @@ namespace zoo::hra3 {
 
 inline constexpr int kPolozek = 108;
 inline constexpr int kRadku = 10;
-inline constexpr const char* kSoubor = "\\hry\\game3.dat";
 
 // Entry k - 1 is item k; entries the file does not fill stay empty.
 std::vector<std::string> nacti_data(const std::string& soubor);

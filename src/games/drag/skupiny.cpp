@@ -13,13 +13,11 @@ namespace zoo::hra9 {
 using namespace platform::text;
 
 std::vector<polozka> nacti_data(const std::string& soubor) {
-    std::vector<polozka> polozky(kPolozek);
-    DatovySoubor f(soubor);
-    nacti_zaznamy(f, kPolozek, [&](int k) {
+    return nacti_polozky<polozka>(soubor, kPolozek, [](DatovySoubor& f) {
         std::string slovo = f.pole();
-        if (auto n = cele_cislo(f.pole(), 1, kSkupin)) polozky[k - 1] = {std::move(slovo), static_cast<int>(*n)};
+        const auto n = cele_cislo(f.pole(), 1, kSkupin);
+        return n ? polozka{std::move(slovo), static_cast<int>(*n)} : polozka{};
     });
-    return polozky;
 }
 
 bool lze_rozdat(const std::vector<polozka>& polozky) {

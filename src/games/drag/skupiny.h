@@ -13,7 +13,6 @@ inline constexpr int kPolozek = 150;
 inline constexpr int kSkupin = 10;
 inline constexpr int kRadku = 10;
 inline constexpr int kNejvicNaRadku = 3;
-inline constexpr const char* kSoubor = "\\hry\\game9.dat";
 
 struct polozka {
     std::string slovo;

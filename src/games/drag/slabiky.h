@@ -9,7 +9,6 @@ namespace zoo::hra5 {
 
 inline constexpr int kPolozek = 102;
 inline constexpr int kSlov = 12;
-inline constexpr const char* kSoubor = "\\hry\\game5.dat";
 
 struct polozka {
     std::string slovo;

@@ -16,16 +16,13 @@ bool polozka::pouzitelna() const {
 }
 
 std::vector<polozka> nacti_data(const std::string& soubor) {
-    std::vector<polozka> polozky(kPolozek);
-    DatovySoubor f(soubor);
-    nacti_zaznamy(f, kPolozek, [&](int k) {
+    return nacti_polozky<polozka>(soubor, kPolozek, [](DatovySoubor& f) {
         polozka p;
         p.spatne = f.pole();
         p.veta = f.pole();
         p.spravne = f.pole();
-        polozky[k - 1] = std::move(p);
+        return p;
     });
-    return polozky;
 }
 
 bool lze_rozdat(const std::vector<polozka>& polozky) {

@@ -9,7 +9,6 @@ namespace zoo::hra15 {
 
 inline constexpr int kPolozek = 100;
 inline constexpr int kRadku = 10;
-inline constexpr const char* kSoubor = "\\hry\\game15.dat";
 
 struct polozka {
     std::string spatne;   // the word of the sentence to underline

@@ -10,15 +10,12 @@ namespace zoo {
 namespace text = platform::text;
 
 std::vector<slovo_s_pismenem> nacti_slova_s_pismenem(const std::string& soubor) {
-    std::vector<slovo_s_pismenem> slova(kSlovSPismenem);
-    DatovySoubor f(soubor);
-    nacti_zaznamy(f, kSlovSPismenem, [&](int k) {
+    return nacti_polozky<slovo_s_pismenem>(soubor, kSlovSPismenem, [](DatovySoubor& f) {
         std::string slovo = f.pole();
         const std::string pismeno = f.pole();
-        if (slovo.find('?') == std::string::npos) return;
-        slova[static_cast<std::size_t>(k - 1)] = {std::move(slovo), pismeno.empty() ? " " : text::Left(pismeno, 1)};
+        if (slovo.find('?') == std::string::npos) return slovo_s_pismenem{};
+        return slovo_s_pismenem{std::move(slovo), pismeno.empty() ? " " : text::Left(pismeno, 1)};
     });
-    return slova;
 }
 
 std::vector<int> vyber_slova(const std::vector<slovo_s_pismenem>& slova, const std::string& soubor) {

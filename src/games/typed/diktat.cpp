@@ -20,8 +20,6 @@ bool konci(const std::string& s, char znak) { return !s.empty() && s.back() == z
 
 }  // namespace
 
-std::string soubor_diktatu(int k) { return cesta_dat + "\\hry\\d" + std::to_string(k) + ".dat"; }
-
 std::string zvuk_radku(int k, int n) {
     return cesta_dat + "\\hry\\dict\\" + std::to_string(k) + "_" + std::to_string(n) + ".WAV";
 }

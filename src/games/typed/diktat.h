@@ -9,9 +9,8 @@ namespace zoo {
 
 inline constexpr int kRadkuDiktatu = 10;
 
-// Dictation file k (1..10): cesta_dat + "\hry\d" + k + ".dat"; its line n (1..10)
+// Line n (1..10) of dictation k (1..10, its file the exercise list's "\hry\d#.dat")
 // spoken: cesta_dat + "\hry\dict\" + k + "_" + n + ".WAV".
-std::string soubor_diktatu(int k);
 std::string zvuk_radku(int k, int n);
 
 // The expected lines: the file's first ten lines, whole. A missing file, or one

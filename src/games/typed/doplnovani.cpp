@@ -5,6 +5,7 @@
 #include "games/data_hry.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -65,14 +66,13 @@ std::string rozsir_mezeru(const std::string& veta) {
     return veta.substr(0, p) + kSirokaMezera + veta.substr(p + 3);
 }
 
-hra_doplnovani::hra_doplnovani(int cislo, int polozek, std::string soubor)
-    : Hra(cislo), polozek_(polozek), soubor_(std::move(soubor)) {
+hra_doplnovani::hra_doplnovani(int cislo, int polozek) : Hra(cislo), polozek_(polozek) {
     ui::applyLayout(*this, rozvrzeni());
-    bublina.onClick = [this](int i) { bublina_Click(i); };
-    casovac.onTimer = [this] { casovac_Timer(); };
-    bublina_pic.onMouseDown = [this](int b, int s, float x, float y) { bublina_pic_MouseDown(b, s, x, y); };
-    odpoved.onClick = [this](int i) { odpoved_Click(i); };
-    odpoved.onKeyPress = [this](int i, int& k) { odpoved_KeyPress(i, k); };
+    bublina.onClick = ui::forward(this, &hra_doplnovani::bublina_Click);
+    casovac.onTimer = ui::forward(this, &hra_doplnovani::casovac_Timer);
+    bublina_pic.onMouseDown = ui::forward(this, &hra_doplnovani::bublina_pic_MouseDown);
+    odpoved.onClick = ui::forward(this, &hra_doplnovani::odpoved_Click);
+    odpoved.onKeyPress = ui::forward(this, &hra_doplnovani::odpoved_KeyPress);
 }
 
 void hra_doplnovani::nacti_data() {
@@ -80,7 +80,7 @@ void hra_doplnovani::nacti_data() {
     veta_.assign(n, std::string());
     odpoved_.assign(n, std::string());
     navrh_.assign(n, {});
-    DatovySoubor f(cesta_dat + soubor_);
+    DatovySoubor f(soubor_dat());
     nacti_zaznamy(f, polozek_, [&](int k) {
         std::string veta = f.radek();
         std::array<std::string, 3> navrhy;
@@ -97,7 +97,7 @@ void hra_doplnovani::nacti_data() {
 void hra_doplnovani::po_datech() { bublina_.nacti_pruh(cesta_dat + "\\HRY\\BUB_HRA2." + barevny_rezim); }
 
 void hra_doplnovani::vyber_otazky() {
-    over_dost_polozek(veta_, 10, cesta_dat + soubor_);
+    over_dost_polozek(veta_, 10, soubor_dat());
     nove_kolo();
     zamichej();
     for (int i = 0; i < 10; ++i) {
@@ -173,9 +173,6 @@ void hra_doplnovani::Form_Click() { vypust_bublinu(); }
 
 void hra_doplnovani::odpoved_Click(int) { vypust_bublinu(); }
 
-void hra_doplnovani::odpoved_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13) return;
-    odpoved(Index == 9 ? 0 : Index + 1).SetFocus();
-}
+void hra_doplnovani::odpoved_KeyPress(int Index, int& KeyAscii) { enter_na_dalsi(odpoved, 10, Index, KeyAscii); }
 
 }  // namespace zoo

@@ -24,8 +24,8 @@ std::string rozsir_mezeru(const std::string& veta);
 
 class hra_doplnovani : public Hra {
 public:
-    // cislo: the screen; polozek: N; soubor: the data file under cesta_dat.
-    hra_doplnovani(int cislo, int polozek, std::string soubor);
+    // cislo: the screen; polozek: N. The data file is the exercise list's.
+    hra_doplnovani(int cislo, int polozek);
 
     platform::ui::ControlArray<platform::ui::Label> text_radek{*this, "text_radek"};
     platform::ui::ControlArray<platform::ui::TextBox> odpoved{*this, "odpoved"};
@@ -56,7 +56,6 @@ protected:
 
 private:
     const int polozek_;
-    const std::string soubor_;
     std::vector<std::string> veta_, odpoved_;
     std::vector<std::array<std::string, 3>> navrh_;
     RostouciBublina bublina_{*this, klip_zdroj, bublina_pic, pozadi, zdroj, casovac};

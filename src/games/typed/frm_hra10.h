@@ -6,7 +6,7 @@ namespace zoo {
 
 class frm_hra10 : public hra_doplnovani {
 public:
-    frm_hra10() : hra_doplnovani(10, 80, "\\hry\\game10.dat") {}
+    frm_hra10() : hra_doplnovani(10, 80) {}
 };
 
 }  // namespace zoo

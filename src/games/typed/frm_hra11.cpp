@@ -11,7 +11,6 @@ namespace tab = zoo::tabulky;
 
 namespace {
 
-constexpr const char* kSoubor = "\\hry\\game11.dat";
 constexpr sloupec kSloupce[4] = {sloupec::pritomny, sloupec::minuly, sloupec::budouci, sloupec::rozkazovaci};
 
 ui::LayoutEntry tvar(const char* jmeno, int k) {
@@ -52,7 +51,7 @@ ui::TextBox& frm_hra11::box(sloupec s, int radek) {
 }
 
 void frm_hra11::nacti_data() {
-    slovesa_ = nacti_slovesa(cesta_dat + kSoubor);
+    slovesa_ = nacti_slovesa(soubor_dat());
     for (int k = 1; k <= 9; ++k) {
         ui::Label& l = infinitiv.load(k);
         l.setVisible(true);
@@ -72,7 +71,7 @@ void frm_hra11::nacti_data() {
 void frm_hra11::vyber_otazky() {
     nove_kolo();
     zamichej();
-    const std::vector<int> kolo = vyber_slovesa(slovesa_, cesta_dat + kSoubor);
+    const std::vector<int> kolo = vyber_slovesa(slovesa_, soubor_dat());
     for (int i = 0; i < 10; ++i) {
         infinitiv(i).setCaption("");
         for (sloupec s : kSloupce) {

@@ -6,7 +6,7 @@ namespace zoo {
 
 class frm_hra12 : public hra_doplnovani {
 public:
-    frm_hra12() : hra_doplnovani(12, 105, "\\hry\\game12.dat") {}
+    frm_hra12() : hra_doplnovani(12, 105) {}
 };
 
 }  // namespace zoo

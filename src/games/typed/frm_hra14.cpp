@@ -3,6 +3,7 @@
 #include "app/spolecne.h"
 #include "app/tabulky/hry.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -12,8 +13,6 @@ namespace txt = platform::text;
 namespace tab = zoo::tabulky;
 
 namespace {
-
-constexpr const char* kSoubor = "\\hry\\game14.dat";
 
 ui::Layout rozvrzeni() {
     ui::Layout l;
@@ -55,22 +54,22 @@ ui::Layout rozvrzeni() {
 
 frm_hra14::frm_hra14() : Hra(14) {
     ui::applyLayout(*this, rozvrzeni());
-    otaznik.onClick = [this](int i) { otaznik_Click(i); };
-    timer_bublina.onTimer = [this] { timer_bublina_Timer(); };
-    otaznik_pic.onMouseUp = [this](int b, int s, float x, float y) { otaznik_pic_MouseUp(b, s, x, y); };
+    otaznik.onClick = ui::forward(this, &frm_hra14::otaznik_Click);
+    timer_bublina.onTimer = ui::forward(this, &frm_hra14::timer_bublina_Timer);
+    otaznik_pic.onMouseUp = ui::forward(this, &frm_hra14::otaznik_pic_MouseUp);
     nespisovne_lbl.onClick = [this](int) { smaz_bublinu(); };
     spisovne_txt.onClick = [this](int) { smaz_bublinu(); };
-    spisovne_txt.onKeyPress = [this](int i, int& k) { spisovne_txt_KeyPress(i, k); };
+    spisovne_txt.onKeyPress = ui::forward(this, &frm_hra14::spisovne_txt_KeyPress);
 }
 
 void frm_hra14::pred_daty() { bublina_.nacti_pruh(cesta_dat + "\\HRY\\BUB_HRA2." + barevny_rezim); }
 
-void frm_hra14::nacti_data() { dvojice_ = nacti_dvojice(cesta_dat + kSoubor); }
+void frm_hra14::nacti_data() { dvojice_ = nacti_dvojice(soubor_dat()); }
 
 void frm_hra14::vyber_otazky() {
     nove_kolo();
     zamichej();
-    const std::vector<int> kolo = vyber_dvojice(dvojice_, cesta_dat + kSoubor);
+    const std::vector<int> kolo = vyber_dvojice(dvojice_, soubor_dat());
     for (int i = 0; i < 10; ++i) {
         ui::Label& l = nespisovne_lbl(i);
         ui::TextBox& t = spisovne_txt(i);
@@ -123,9 +122,6 @@ void frm_hra14::otaznik_pic_MouseUp(int Button, int, float X, float Y) {
 
 void frm_hra14::Form_Click() { smaz_bublinu(); }
 
-void frm_hra14::spisovne_txt_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13) return;
-    spisovne_txt((Index + 1) % 10).SetFocus();
-}
+void frm_hra14::spisovne_txt_KeyPress(int Index, int& KeyAscii) { enter_na_dalsi(spisovne_txt, 10, Index, KeyAscii); }
 
 }  // namespace zoo

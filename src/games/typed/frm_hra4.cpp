@@ -4,6 +4,7 @@
 #include "app/tabulky/hry.h"
 #include "games/typed/pismena.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -31,11 +32,9 @@ ui::Layout rozvrzeni() {
 
 }  // namespace
 
-frm_hra4::frm_hra4() : Hra(4) {
+frm_hra4::frm_hra4() : hra_poslechu(4) {
     ui::applyLayout(*this, rozvrzeni());
-    repro.onMouseMove = [this](int i, int b, int s, float x, float y) { repro_MouseMove(i, b, s, x, y); };
-    repro.onMouseUp = [this](int i, int b, int s, float x, float y) { repro_MouseUp(i, b, s, x, y); };
-    odpoved.onKeyPress = [this](int i, int& k) { odpoved_KeyPress(i, k); };
+    odpoved.onKeyPress = ui::forward(this, &frm_hra4::odpoved_KeyPress);
 }
 
 int frm_hra4::pismeno(int box) {
@@ -71,8 +70,6 @@ bool frm_hra4::radek_je_spatne(int i) {
 
 std::string frm_hra4::odpoved_radku(int i) { return pismena_radku(pismeno(3 * i), pismeno(3 * i + 1), pismeno(3 * i + 2)); }
 
-void frm_hra4::repro_MouseMove(int Index, int Button, int, float, float) { reproduktory_.repro_MouseMove(Index, Button); }
-
 void frm_hra4::repro_MouseUp(int Index, int, int, float, float) {
     // Each letter waits for the one before; the loop runs meanwhile, so another
     // speaker's letters may come in between, and this row goes on after them. Once
@@ -84,9 +81,6 @@ void frm_hra4::repro_MouseUp(int Index, int, int, float, float) {
     }
 }
 
-void frm_hra4::odpoved_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13) return;
-    odpoved((Index + 1) % kPismenBoxu).SetFocus();
-}
+void frm_hra4::odpoved_KeyPress(int Index, int& KeyAscii) { enter_na_dalsi(odpoved, kPismenBoxu, Index, KeyAscii); }
 
 }  // namespace zoo

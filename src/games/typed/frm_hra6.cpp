@@ -2,6 +2,7 @@
 
 #include "app/spolecne.h"
 #include "app/tabulky/hry.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -32,12 +33,10 @@ ui::Layout rozvrzeni() {
 
 }  // namespace
 
-frm_hra6::frm_hra6() : Hra(6) {
+frm_hra6::frm_hra6() : hra_poslechu(6) {
     ui::applyLayout(*this, rozvrzeni());
-    repro.onMouseMove = [this](int i, int b, int s, float x, float y) { repro_MouseMove(i, b, s, x, y); };
-    repro.onMouseUp = [this](int i, int b, int s, float x, float y) { repro_MouseUp(i, b, s, x, y); };
-    radek.onMouseMove = [this](int i, int b, int s, float x, float y) { radek_MouseMove(i, b, s, x, y); };
-    radek.onKeyPress = [this](int i, int& k) { radek_KeyPress(i, k); };
+    radek.onMouseMove = ui::forward(this, &frm_hra6::radek_MouseMove);
+    radek.onKeyPress = ui::forward(this, &frm_hra6::radek_KeyPress);
 }
 
 void frm_hra6::nacti_data() {
@@ -50,7 +49,7 @@ void frm_hra6::nacti_data() {
     }
     zamichej();
     k_ = static_cast<std::uint8_t>(nahodne_cislo(1, 10));
-    const std::vector<std::string> radky = nacti_diktat(soubor_diktatu(k_));
+    const std::vector<std::string> radky = nacti_diktat(soubor_dat(k_));
     for (std::size_t j = 0; j < radky.size(); ++j) {
         const int i = static_cast<int>(j);
         ocekavane_[j] = radky[j];
@@ -70,8 +69,8 @@ std::string frm_hra6::odpoved_radku(int i) {
     return ocekavany_radek(ocekavane_[static_cast<std::size_t>(i)], i, radek(0).Text());
 }
 
-void frm_hra6::repro_MouseMove(int Index, int Button, int, float, float) {
-    if (repro(Index).Enabled()) reproduktory_.repro_MouseMove(Index, Button);
+void frm_hra6::repro_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+    if (repro(Index).Enabled()) hra_poslechu::repro_MouseMove(Index, Button, Shift, X, Y);
 }
 
 void frm_hra6::repro_MouseUp(int Index, int, int, float, float) {

@@ -7,30 +7,27 @@
 #include <cstdint>
 #include <string>
 
-#include "games/hra.h"
 #include "games/typed/diktat.h"
-#include "games/typed/reproduktory.h"
+#include "games/typed/poslech.h"
 #include "platform/ui/control_array.h"
-#include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 
 namespace zoo {
 
-class frm_hra6 : public Hra {
+class frm_hra6 : public hra_poslechu {
 public:
     frm_hra6();
 
     platform::ui::ControlArray<platform::ui::TextBox> radek{*this, "radek"};
-    platform::ui::ControlArray<platform::ui::Label> repro{*this, "repro"};
 
     // A new dictation: its file drawn at random, its lines set up. This is the round.
     void nacti_data() override;
     // Nothing: nacti_data deals the dictation.
     void vyber_otazky() override {}
-    void vycisti_stary_aktiv() { reproduktory_.vycisti_stary_aktiv(); }
 
-    void repro_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void repro_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    // Only the speakers of the dictation's lines answer.
+    void repro_MouseMove(int Index, int Button, int Shift, float X, float Y) override;
+    void repro_MouseUp(int Index, int Button, int Shift, float X, float Y) override;
     void radek_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void radek_KeyPress(int Index, int& KeyAscii);
 
@@ -40,14 +37,11 @@ public:
 protected:
     bool radek_je_spatne(int i) override;
     std::string odpoved_radku(int i) override;
-    void pred_daty() override { reproduktory_.nacti_list(); }
-    void pohyb_po_plose() override { reproduktory_.zhasni(); }
     void dalsi_kolo() override { nacti_data(); }
 
 private:
     std::uint8_t k_ = 0;  // the file on screen, 1..10
     std::array<std::string, kRadkuDiktatu> ocekavane_;
-    reproduktory reproduktory_{*this, zaloha_pozadi, zdroj, pozadi};
 };
 
 }  // namespace zoo

@@ -6,7 +6,7 @@ namespace zoo {
 
 class frm_hra7 : public hra_doplnovani {
 public:
-    frm_hra7() : hra_doplnovani(7, 200, "\\hry\\game7.dat") {}
+    frm_hra7() : hra_doplnovani(7, 200) {}
 };
 
 }  // namespace zoo

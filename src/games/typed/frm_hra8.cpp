@@ -3,6 +3,7 @@
 #include "app/spolecne.h"
 #include "app/tabulky/hry.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 
 namespace zoo {
@@ -12,8 +13,6 @@ namespace txt = platform::text;
 namespace tab = zoo::tabulky;
 
 namespace {
-
-constexpr const char* kSoubor = "\\hry\\game8.dat";
 
 ui::Layout rozvrzeni() {
     ui::Layout l;
@@ -40,19 +39,17 @@ ui::Layout rozvrzeni() {
 
 }  // namespace
 
-frm_hra8::frm_hra8() : Hra(8) {
+frm_hra8::frm_hra8() : hra_poslechu(8) {
     ui::applyLayout(*this, rozvrzeni());
-    repro.onMouseMove = [this](int i, int b, int s, float x, float y) { repro_MouseMove(i, b, s, x, y); };
-    repro.onMouseUp = [this](int i, int b, int s, float x, float y) { repro_MouseUp(i, b, s, x, y); };
-    odpoved.onKeyPress = [this](int i, int& k) { odpoved_KeyPress(i, k); };
+    odpoved.onKeyPress = ui::forward(this, &frm_hra8::odpoved_KeyPress);
 }
 
-void frm_hra8::nacti_data() { slova_ = nacti_slova_s_pismenem(cesta_dat + kSoubor); }
+void frm_hra8::nacti_data() { slova_ = nacti_slova_s_pismenem(soubor_dat()); }
 
 void frm_hra8::vyber_otazky() {
     nove_kolo();
     zamichej();
-    const std::vector<int> kolo = vyber_slova(slova_, cesta_dat + kSoubor);
+    const std::vector<int> kolo = vyber_slova(slova_, soubor_dat());
     for (int i = 0; i < 10; ++i) {
         ui::TextBox& o = odpoved(i);
         ui::Label& q = otazka(i);
@@ -86,15 +83,10 @@ bool frm_hra8::radek_je_spatne(int i) {
 
 std::string frm_hra8::odpoved_radku(int i) { return " " + txt::Trim(odpoved(i).Tag()) + " "; }
 
-void frm_hra8::repro_MouseMove(int Index, int Button, int, float, float) { reproduktory_.repro_MouseMove(Index, Button); }
-
 void frm_hra8::repro_MouseUp(int Index, int, int, float, float) {
     pust_zvuk(zvuk_slova(static_cast<int>(txt::Val(otazka(Index).Tag()))));
 }
 
-void frm_hra8::odpoved_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 13) return;
-    odpoved((Index + 1) % 10).SetFocus();
-}
+void frm_hra8::odpoved_KeyPress(int Index, int& KeyAscii) { enter_na_dalsi(odpoved, 10, Index, KeyAscii); }
 
 }  // namespace zoo

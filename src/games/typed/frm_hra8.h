@@ -4,29 +4,25 @@
 // letter into the box over the "?".
 #include <vector>
 
-#include "games/hra.h"
 #include "games/typed/chybejici_pismeno.h"
-#include "games/typed/reproduktory.h"
+#include "games/typed/poslech.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 
 namespace zoo {
 
-class frm_hra8 : public Hra {
+class frm_hra8 : public hra_poslechu {
 public:
     frm_hra8();
 
     platform::ui::ControlArray<platform::ui::Label> otazka{*this, "otazka"};      // Tag: the item number
     platform::ui::ControlArray<platform::ui::TextBox> odpoved{*this, "odpoved"};  // Tag: the letter
-    platform::ui::ControlArray<platform::ui::Label> repro{*this, "repro"};
 
     void nacti_data() override;
     void vyber_otazky() override;
-    void vycisti_stary_aktiv() { reproduktory_.vycisti_stary_aktiv(); }
 
-    void repro_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void repro_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void repro_MouseUp(int Index, int Button, int Shift, float X, float Y) override;
     void odpoved_KeyPress(int Index, int& KeyAscii);
 
     const std::vector<slovo_s_pismenem>& slova() const { return slova_; }
@@ -34,12 +30,9 @@ public:
 protected:
     bool radek_je_spatne(int i) override;
     std::string odpoved_radku(int i) override;
-    void pred_daty() override { reproduktory_.nacti_list(); }
-    void pohyb_po_plose() override { reproduktory_.zhasni(); }
 
 private:
     std::vector<slovo_s_pismenem> slova_;
-    reproduktory reproduktory_{*this, zaloha_pozadi, zdroj, pozadi};
 };
 
 }  // namespace zoo

@@ -36,7 +36,7 @@ void reproduktory::repro_MouseMove(int Index, int Button) {
     // Without the sheet the speakers stay plain and none is recorded.
     if (Index < 0 || Index > 9 || list_.empty()) return;
     if (rozsviceny(f_) == Index) return;
-    if (rozsviceny(f_) != 99) vycisti_stary_aktiv();
+    if (rozsviceny(f_) != kZadny) vycisti_stary_aktiv();
     f_.setTag(std::to_string(Index));
     if (Button != 0) return;  // recorded, lit when the pointer comes back with no button down
 
@@ -62,9 +62,9 @@ void reproduktory::vycisti_stary_aktiv() {
 }
 
 void reproduktory::zhasni() {
-    if (rozsviceny(f_) == 99) return;
+    if (rozsviceny(f_) == kZadny) return;
     vycisti_stary_aktiv();
-    f_.setTag(kZadnyRepro);
+    f_.setTag(kZadnyTag);
 }
 
 bool pockej_na_prehravac(platform::ui::Form& f) {

@@ -1,7 +1,7 @@
 #pragma once
 // The loudspeakers of the listening games (frm_hra4, frm_hra6, frm_hra8): the one
 // under the pointer is shown lit from the loudspeaker sheet and put back plain when
-// the pointer leaves it. The screen's Tag records the lit one, "99" for none;
+// the pointer leaves it. The screen's Tag records the lit one, kZadnyTag for none;
 // `zaloha_pozadi` keeps the plain pixels under it.
 //
 // And the wait of a spoken sequence: while the shared player plays, the message
@@ -12,8 +12,6 @@
 #include "platform/ui/picture_box.h"
 
 namespace zoo {
-
-inline constexpr const char* kZadnyRepro = "99";
 
 // The loudspeakers' click and hover areas, 37 x 37, of frm_hra4 and frm_hra8.
 struct misto_repro {

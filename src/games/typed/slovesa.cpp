@@ -10,14 +10,11 @@ namespace zoo {
 namespace text = platform::text;
 
 std::vector<sloveso> nacti_slovesa(const std::string& soubor) {
-    std::vector<sloveso> s(kSloves);
-    DatovySoubor f(soubor);
-    nacti_zaznamy(f, kSloves, [&](int k) {
+    return nacti_polozky<sloveso>(soubor, kSloves, [](DatovySoubor& f) {
         sloveso v;
         for (std::string* pole : {&v.infinitiv, &v.pritomny, &v.budouci, &v.minuly, &v.rozkazovaci}) *pole = f.pole();
-        s[static_cast<std::size_t>(k - 1)] = std::move(v);
+        return v;
     });
-    return s;
 }
 
 std::vector<int> vyber_slovesa(const std::vector<sloveso>& slovesa, const std::string& soubor) {

@@ -9,14 +9,11 @@ namespace zoo {
 namespace text = platform::text;
 
 std::vector<dvojice_slov> nacti_dvojice(const std::string& soubor) {
-    std::vector<dvojice_slov> d(kDvojicSlov);
-    DatovySoubor f(soubor);
-    nacti_zaznamy(f, kDvojicSlov, [&](int k) {
+    return nacti_polozky<dvojice_slov>(soubor, kDvojicSlov, [](DatovySoubor& f) {
         std::string nespisovne = f.pole();
         std::string spisovne = f.pole();
-        d[static_cast<std::size_t>(k - 1)] = {std::move(nespisovne), std::move(spisovne)};
+        return dvojice_slov{std::move(nespisovne), std::move(spisovne)};
     });
-    return d;
 }
 
 std::vector<int> vyber_dvojice(const std::vector<dvojice_slov>& dvojice, const std::string& soubor) {

@@ -8,6 +8,7 @@
 #include "platform/gfx/gdi.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/handler.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/screens.h"
 #include "platform/media/media_player.h"
@@ -50,10 +51,10 @@ constexpr int kDoktorPosledni = 29;
 frm_animace::frm_animace() {
     ui::applyLayout(*this, kRozvrzeni);
     MMControl1.onDone = [this](int) { MMControl1_Done(); };
-    kralik_cmd.onClick = [this] { kralik_cmd_Click(); };
-    kralik_cmd.onMouseMove = [this](int b, int s, float x, float y) { kralik_cmd_MouseMove(b, s, x, y); };
-    popis.onClick = [this] { popis_Click(); };
-    hot_spot.onClick = [this](int i) { hot_spot_Click(i); };
+    kralik_cmd.onClick = ui::forward(this, &frm_animace::kralik_cmd_Click);
+    kralik_cmd.onMouseMove = ui::forward(this, &frm_animace::kralik_cmd_MouseMove);
+    popis.onClick = ui::forward(this, &frm_animace::popis_Click);
+    hot_spot.onClick = ui::forward(this, &frm_animace::hot_spot_Click);
 }
 
 void frm_animace::Form_Load() {
