@@ -57,11 +57,16 @@ SDL_Cursor* Sdl2Backend::Impl::cursorFor(const CursorImage& img) {
 void Sdl2Backend::Impl::freeCursors() {
     for (auto& c : cursors) SDL_FreeCursor(c.cursor);
     cursors.clear();
+    if (arrow) SDL_FreeCursor(arrow);
+    arrow = nullptr;
 }
 
 void Sdl2Backend::Impl::setCursor(const CursorImage* img, bool visible) {
     SDL_Cursor* c = img ? cursorFor(*img) : nullptr;
-    if (!c) c = SDL_GetDefaultCursor();
+    if (!c) {
+        if (!arrow) arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        c = arrow ? arrow : SDL_GetDefaultCursor();
+    }
     if (c && c != SDL_GetCursor()) SDL_SetCursor(c);
     if (visible != cursorShown) {
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);

@@ -67,6 +67,9 @@ struct Sdl2Backend::Impl {
     TimeMs lastPump = -1;
 
     std::vector<sdl::CachedCursor> cursors;
+    // The system arrow, for the default pointer: SDL's own default leaves the
+    // window without a cursor of its own, which a bare X server shows as a cross.
+    SDL_Cursor* arrow = nullptr;
     bool cursorShown = true;
 
     sdl::SdlAudio audioOut;
