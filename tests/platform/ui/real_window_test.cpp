@@ -2,13 +2,9 @@
 // it. Skips without an X display (the test run uses xvfb-run).
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/ui/application.h"
@@ -19,59 +15,16 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/screens.h"
 
-// Last: Xlib's macros and type names would clash with ours.
-#include <X11/Xlib.h>
-#include <X11/extensions/Xfixes.h>
+#include "support/shown_pointer.h"  // last: Xlib's macros
 
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
+using zoo_test::differs;
+using zoo_test::ShownPointer;
+using zoo_test::shownPointer;
+
 namespace {
-
-// What the X server shows as the pointer: size, hot spot, ARGB pixels.
-struct ShownPointer {
-    int w = 0, h = 0, hotX = 0, hotY = 0;
-    std::vector<std::uint32_t> argb;
-};
-
-std::optional<ShownPointer> shownPointer() {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return std::nullopt;
-    std::optional<ShownPointer> out;
-    int event = 0, error = 0, major = 2, minor = 0;
-    if (XFixesQueryExtension(d, &event, &error) && XFixesQueryVersion(d, &major, &minor)) {
-        if (XFixesCursorImage* img = XFixesGetCursorImage(d)) {
-            ShownPointer p{img->width, img->height, img->xhot, img->yhot, {}};
-            for (int i = 0; i < p.w * p.h; ++i) p.argb.push_back(static_cast<std::uint32_t>(img->pixels[i]));
-            XFree(img);
-            out = std::move(p);
-        }
-    }
-    XCloseDisplay(d);
-    return out;
-}
-
-// Empty when the server shows img grown k times; else what differs.
-std::string differs(const ShownPointer& s, const platform::CursorImage& img, int k) {
-    std::ostringstream why;
-    const int w = img.pixels.width(), h = img.pixels.height();
-    if (s.w != w * k || s.h != h * k || s.hotX != img.hotX * k || s.hotY != img.hotY * k) {
-        why << s.w << " x " << s.h << " with its hot spot at (" << s.hotX << ", " << s.hotY << ")";
-        return why.str();
-    }
-    int wrong = 0;
-    for (int y = 0; y < s.h; ++y)
-        for (int x = 0; x < s.w; ++x) {
-            const gfx::Color c = img.pixels.at(x / k, y / k);
-            const bool clear = img.mask.at(x / k, y / k) != gfx::kBlack;
-            const std::uint32_t want =
-                clear ? 0u : 0xFF000000u | gfx::red(c) << 16 | gfx::green(c) << 8 | gfx::blue(c);
-            if (s.argb[static_cast<std::size_t>(y * s.w + x)] != want && wrong++ < 3)
-                why << "pixel (" << x << ", " << y << ") is " << std::hex
-                    << s.argb[static_cast<std::size_t>(y * s.w + x)] << " not " << want << std::dec << "; ";
-        }
-    return why.str();
-}
 
 // A guide-like screen: the glove over all of it, a sprite with no pointer of its own
 // that an entrance draws while input is blocked.
@@ -97,7 +50,7 @@ TEST(RealWindow, TheScreensPointerShowsOverItsSpriteAfterAnEntranceWithInputBloc
         GTEST_SKIP() << e.what();
     }
     if (!shownPointer()) GTEST_SKIP() << "the X server has no XFixes";
-    const int k = backend->scale() >= 2 ? backend->scale() : 1;  // the cursor grows with the screen
+    const int k = zoo_test::pointerScale(*backend);
     ui::Application app(*backend);
     auto& loop = app.loop();
     auto& f = app.screens().get<frm_pruvodce>();
