@@ -48,18 +48,12 @@ gfx::Rect onScreen(const ui::Widget& w) {
 // back, the pointer over the rabbit is the screen's glove, where the click left it
 // and after a move.
 TEST(RealWindow, TheGuidesPointerOverTheRabbitIsTheGloveAfterItsEntrance) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     const fs::path tree = sampleTree();
     ASSERT_TRUE(fs::exists(tree / "INTRO" / "ZAJIC.16M"))
         << "the sample content tree is missing in " << tree << ": build the target 'content'";
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::unique_ptr<platform::Sdl2Backend> backend;
-    try {
-        backend = std::make_unique<platform::Sdl2Backend>(platform::ScreenInfo{640, 480, 24, 1, 15});
-    } catch (const platform::BackendError& e) {
-        GTEST_SKIP() << e.what();
-    }
-    if (!shownPointer()) GTEST_SKIP() << "the X server has no XFixes";
+    std::string why;
+    std::unique_ptr<platform::Sdl2Backend> backend = zoo_test::pointerWindow(why);
+    if (!backend) GTEST_SKIP() << why;
     const int k = pointerScale(*backend);
 
     // An installation of the sample tree (its entries linked, a results file of its

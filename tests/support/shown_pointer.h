@@ -4,6 +4,8 @@
 //
 // Include this header last: Xlib's macros and type names would clash with ours.
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -44,6 +46,28 @@ inline std::optional<ShownPointer> shownPointer() {
 
 // How many times the window grows the program's cursors: with the screen, when it
 // is shown at a whole factor.
+// A real 640 x 480 window whose pointer the X server can be asked for; empty, with
+// why, where there is no display, no window or no XFixes (the test then skips).
+inline std::unique_ptr<platform::Sdl2Backend> pointerWindow(std::string& why) {
+    if (!std::getenv("DISPLAY")) {
+        why = "no X display";
+        return nullptr;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::unique_ptr<platform::Sdl2Backend> backend;
+    try {
+        backend = std::make_unique<platform::Sdl2Backend>(platform::ScreenInfo{640, 480, 24, 1, 15});
+    } catch (const platform::BackendError& e) {
+        why = e.what();
+        return nullptr;
+    }
+    if (!shownPointer()) {
+        why = "the X server has no XFixes";
+        return nullptr;
+    }
+    return backend;
+}
+
 inline int pointerScale(const platform::Sdl2Backend& backend) {
     return backend.scale() >= 2 ? backend.scale() : 1;
 }

@@ -41,15 +41,9 @@ public:
 };
 
 TEST(RealWindow, TheScreensPointerShowsOverItsSpriteAfterAnEntranceWithInputBlocked) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::unique_ptr<platform::Sdl2Backend> backend;
-    try {
-        backend = std::make_unique<platform::Sdl2Backend>(platform::ScreenInfo{640, 480, 24, 1, 15});
-    } catch (const platform::BackendError& e) {
-        GTEST_SKIP() << e.what();
-    }
-    if (!shownPointer()) GTEST_SKIP() << "the X server has no XFixes";
+    std::string why;
+    std::unique_ptr<platform::Sdl2Backend> backend = zoo_test::pointerWindow(why);
+    if (!backend) GTEST_SKIP() << why;
     const int k = zoo_test::pointerScale(*backend);
     ui::Application app(*backend);
     auto& loop = app.loop();
